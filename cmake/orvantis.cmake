@@ -1,0 +1,39 @@
+# Shared helpers for the per-folder CMakeLists.
+
+if(ORVANTIS_TESTS)
+  enable_testing()
+  find_package(GTest QUIET)
+  if(NOT GTest_FOUND)
+    # Debian's googletest package ships the sources only; build them here.
+    if(EXISTS /usr/src/googletest/CMakeLists.txt)
+      set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+      add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+      add_library(GTest::gtest ALIAS gtest)
+      add_library(GTest::gtest_main ALIAS gtest_main)
+    else()
+      message(FATAL_ERROR "GoogleTest not found: run scripts/setup")
+    endif()
+  endif()
+  include(GoogleTest)
+endif()
+
+# orvantis_test(NAME src... LIBS lib...): one GoogleTest executable registered with CTest.
+function(orvantis_test name)
+  if(NOT ORVANTIS_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30
+    PROPERTIES ENVIRONMENT "ORVANTIS_BIN=${CMAKE_BINARY_DIR}/bin")
+endfunction()
+
+# orvantis_program(NAME src... LIBS lib...): one of the eight programs.
+function(orvantis_program name)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${P_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  install(TARGETS ${name} DESTINATION lib/orvantis)
+endfunction()

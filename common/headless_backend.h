@@ -1,0 +1,41 @@
+// The backend for scripts and tests: one line of input per input operation, and a text
+// frame of the whole screen written before each.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "backend.h"
+
+namespace orv {
+
+struct HeadlessOptions {
+  bool pixels = false;  ///< add the 200 pixel rows to graphics frames
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend(std::istream& in, std::ostream& out, std::string program,
+                  HeadlessOptions options = {});
+  std::optional<std::string> read_line(LineEcho& echo) override;
+  std::optional<int> read_key(const ScreenModel& screen) override;
+  void beep() override { ++beeps_; }
+  void pause(int) override {}
+  void end_of_input() override;
+
+ private:
+  void write_frame(const ScreenModel& screen, std::string_view what);
+  std::optional<std::string> next_line();
+
+  std::istream& in_;
+  std::ostream& out_;
+  std::string program_;
+  HeadlessOptions options_;
+  int beeps_ = 0;
+};
+
+/// The frame text of `screen` as the headless backend writes it, header line included.
+std::string headless_frame(const ScreenModel& screen, std::string_view program,
+                           std::string_view what, int beeps, bool pixels);
+
+}  // namespace orv
