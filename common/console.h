@@ -36,6 +36,7 @@ enum class BoxStyle { kOutline, kFilled };
 
 /// A rectangle of the screen kept by save_screen: its pixels and the text of its cells.
 struct ScreenImage {
+  int origin_x = 0, origin_y = 0;  ///< where the rectangle was taken
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
@@ -59,7 +60,7 @@ class Console : private LineEcho {
   void set_text_mode(int columns = 80);
   /// The 320 x 200 four-colour mode with 40 x 25 text cells, cleared.
   void set_graphics_mode();
-  /// Text: the foreground colour 0-15 of what is printed next.
+  /// Text: the foreground colour 0-15 of what is printed next (graphics text is colour 3).
   void set_color(int foreground);
   /// Graphics: background code 16 (black) or 17 (blue) with palette 1.
   void set_graphics_color(int background_code);
@@ -118,11 +119,14 @@ class Console : private LineEcho {
   void set_program_finder(std::function<bool(std::string_view)> finder) {
     program_exists_ = std::move(finder);
   }
+  /// Every finished graphics screen is also written as a PNG file into `folder`.
+  void set_snapshot_folder(std::string folder) { snapshot_folder_ = std::move(folder); }
 
  private:
   bool type_char(char ch) override;
   bool erase_char() override;
   std::string read_typed_line(std::string_view prompt);
+  void before_input();
   void put_char(std::uint8_t ch);
   void new_line();
   void scroll_up();
@@ -135,8 +139,10 @@ class Console : private LineEcho {
   Backend& backend_;
   std::string program_;
   ScreenModel screen_;
-  int typed_length_ = 0;
+  std::string typed_;
   std::function<bool(std::string_view)> program_exists_;
+  std::string snapshot_folder_;
+  std::vector<std::uint8_t> last_snapshot_;
 };
 
 template <class Var>

@@ -1,1 +1,124 @@
-// placeholder
+#include "common/program.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <streambuf>
+
+#include "common/headless_backend.h"
+#include "common/terminal_backend.h"
+
+namespace orv {
+
+namespace {
+
+// Standard input read one byte at a time: a program hands the rest of a script to the
+// next one by exec, so it must never have read ahead past the line it used.
+class UnbufferedInput : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    for (;;) {
+      ssize_t n = ::read(STDIN_FILENO, &byte_, 1);
+      if (n == 1) {
+        setg(&byte_, &byte_, &byte_ + 1);
+        return traits_type::to_int_type(byte_);
+      }
+      if (n < 0 && errno == EINTR) continue;
+      return traits_type::eof();
+    }
+  }
+
+ private:
+  char byte_ = 0;
+};
+
+std::string executable_folder() {
+  std::string path(4096, '\0');
+  ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (n <= 0) return ".";
+  path.resize(static_cast<std::size_t>(n));
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+bool env_flag(const char* name) {
+  const char* value = std::getenv(name);
+  return value && std::strcmp(value, "1") == 0;
+}
+
+[[noreturn]] void exec_program(const std::string& path, std::string_view name) {
+  std::cout.flush();
+  char* args[] = {const_cast<char*>(path.c_str()), nullptr};
+  ::execv(path.c_str(), args);
+  std::cerr << "cannot start " << name << ": " << std::strerror(errno) << '\n';
+  std::exit(1);
+}
+
+}  // namespace
+
+std::string find_program(const std::string& folder, std::string_view program) {
+  if (program.empty() || program.find('/') != std::string_view::npos) return {};
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir) return {};
+  std::string wanted(program);
+  while (dirent* entry = ::readdir(dir.get())) {
+    if (::strcasecmp(entry->d_name, wanted.c_str()) != 0) continue;
+    std::string path = folder + "/" + entry->d_name;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ::access(path.c_str(), X_OK) == 0) {
+      return path;
+    }
+  }
+  return {};
+}
+
+int run_program(std::string_view name, int argc, char** argv, void (*body)(Console&)) {
+  (void)argc;
+  (void)argv;
+  UnbufferedInput input_buffer;
+  std::istream input(&input_buffer);
+  std::unique_ptr<Backend> backend;
+  if (::isatty(STDIN_FILENO)) {
+    std::string error;
+    backend = make_terminal_backend(&error);
+    if (!backend) {
+      std::cerr << name << ": " << error << '\n';
+      return 1;
+    }
+  } else {
+    backend = std::make_unique<HeadlessBackend>(input, std::cout, std::string(name),
+                                                HeadlessOptions{env_flag("ORVANTIS_PIXELS")});
+  }
+  Console console(*backend, std::string(name));
+  const std::string folder = executable_folder();
+  console.set_program_finder(
+      [folder](std::string_view program) { return !find_program(folder, program).empty(); });
+  if (const char* snapshots = std::getenv("ORVANTIS_SNAPSHOTS"); snapshots && *snapshots) {
+    console.set_snapshot_folder(snapshots);
+  }
+  try {
+    body(console);
+  } catch (const ChainRequest& request) {
+    std::string path = find_program(folder, request.program);
+    backend->release();
+    if (path.empty()) {
+      std::cerr << "cannot start " << request.program << ": no such program\n";
+      return 1;
+    }
+    exec_program(path, request.program);
+  } catch (const ProgramEnd&) {
+  } catch (const EndOfInput&) {
+  }
+  backend->release();
+  return 0;
+}
+
+}  // namespace orv

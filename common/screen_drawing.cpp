@@ -1,1 +1,129 @@
-// placeholder
+#include "common/screen_drawing.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "common/font8x8.h"
+
+namespace orv {
+
+void plot_pixel(ScreenModel& screen, int x, int y, int color) {
+  if (!ScreenModel::on_screen(x, y)) return;
+  screen.pixels[y * kPixelWidth + x] = static_cast<std::uint8_t>(color & 3);
+}
+
+void plot_line(ScreenModel& screen, int x1, int y1, int x2, int y2, int color) {
+  int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    plot_pixel(screen, x1, y1, color);
+    if (x1 == x2 && y1 == y2) return;
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y1 += sy;
+    }
+  }
+}
+
+void plot_box(ScreenModel& screen, int x1, int y1, int x2, int y2, int color, bool filled) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (filled) {
+    for (int y = y1; y <= y2; ++y) plot_line(screen, x1, y, x2, y, color);
+    return;
+  }
+  plot_line(screen, x1, y1, x2, y1, color);
+  plot_line(screen, x1, y2, x2, y2, color);
+  plot_line(screen, x1, y1, x1, y2, color);
+  plot_line(screen, x2, y1, x2, y2, color);
+}
+
+namespace {
+
+void plot_four(ScreenModel& screen, int cx, int cy, int x, int y, int color) {
+  plot_pixel(screen, cx + x, cy + y, color);
+  plot_pixel(screen, cx - x, cy + y, color);
+  plot_pixel(screen, cx + x, cy - y, color);
+  plot_pixel(screen, cx - x, cy - y, color);
+}
+
+}  // namespace
+
+// The midpoint ellipse algorithm in integers: region 1 steps in x while the slope is
+// shallow, region 2 steps in y; each step moves to an 8-neighbour, so the outline is closed.
+void plot_ellipse(ScreenModel& screen, int cx, int cy, int rx, int ry, int color) {
+  if (rx < 0 || ry < 0) return;
+  if (rx == 0 || ry == 0) {
+    plot_line(screen, cx - rx, cy - ry, cx + rx, cy + ry, color);
+    return;
+  }
+  const long long a2 = 1LL * rx * rx, b2 = 1LL * ry * ry;
+  long long x = 0, y = ry;
+  long long d = 4 * b2 - 4 * a2 * ry + a2;  // 4 times the decision value
+  while (b2 * x < a2 * y) {
+    plot_four(screen, cx, cy, static_cast<int>(x), static_cast<int>(y), color);
+    if (d >= 0) {
+      --y;
+      d -= 8 * a2 * y;
+    }
+    ++x;
+    d += 4 * b2 * (2 * x + 1);
+  }
+  d = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
+  while (y >= 0) {
+    plot_four(screen, cx, cy, static_cast<int>(x), static_cast<int>(y), color);
+    if (d <= 0) {
+      ++x;
+      d += 8 * b2 * x;
+    }
+    --y;
+    d += 4 * a2 - 8 * a2 * y;
+  }
+}
+
+// A scanline fill with an explicit stack, so a large region cannot overflow the call stack.
+void fill_region(ScreenModel& screen, int x, int y, int fill, int border) {
+  if (!ScreenModel::on_screen(x, y)) return;
+  border &= 3;
+  fill &= 3;
+  std::vector<bool> seen(screen.pixels.size(), false);
+  auto open = [&](int px, int py) {
+    return ScreenModel::on_screen(px, py) && !seen[py * kPixelWidth + px] &&
+           screen.pixel(px, py) != border;
+  };
+  std::vector<std::pair<int, int>> stack{{x, y}};
+  while (!stack.empty()) {
+    auto [sx, sy] = stack.back();
+    stack.pop_back();
+    if (!open(sx, sy)) continue;
+    int left = sx, right = sx;
+    while (open(left - 1, sy)) --left;
+    while (open(right + 1, sy)) ++right;
+    for (int px = left; px <= right; ++px) {
+      seen[sy * kPixelWidth + px] = true;
+      screen.pixels[sy * kPixelWidth + px] = static_cast<std::uint8_t>(fill);
+      if (open(px, sy - 1)) stack.emplace_back(px, sy - 1);
+      if (open(px, sy + 1)) stack.emplace_back(px, sy + 1);
+    }
+  }
+}
+
+void plot_glyph(ScreenModel& screen, int row, int column, unsigned char ch) {
+  const auto& rows = glyph(ch);
+  const int left = (column - 1) * 8, top = (row - 1) * 8;
+  for (int dy = 0; dy < 8; ++dy) {
+    for (int dx = 0; dx < 8; ++dx) {
+      bool on = (rows[dy] >> (7 - dx)) & 1;
+      plot_pixel(screen, left + dx, top + dy, on ? 3 : 0);
+    }
+  }
+}
+
+}  // namespace orv

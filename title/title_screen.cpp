@@ -1,0 +1,64 @@
+#include "title/title_screen.h"
+
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+int round_half_up(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
+
+constexpr int kCentreRow = 92;
+constexpr int kSteps = 15;
+
+void roll_circle(Console& console) {
+  for (int step = 1; step <= kSteps; ++step) {
+    TitleCircle circle = title_circle(step);
+    console.draw_circle(circle.x, kCentreRow, circle.radius, 1);
+    if (step > 1) {
+      // Erases the previous step's circle after the new one is drawn; this also clears
+      // the few pixels where the two circles cross.
+      float r = static_cast<float>(step);
+      int erase_radius = round_half_up(70.0f * r / 15.0f - 4.666667f);
+      console.draw_circle(circle.x - 10, kCentreRow, erase_radius, 0);
+    }
+    console.pause_count(40);
+  }
+}
+
+void print_at(Console& console, int row, int column, std::string_view text) {
+  console.locate(row, column);
+  console.print(text);
+}
+
+}  // namespace
+
+TitleCircle title_circle(int step) {
+  float r = static_cast<float>(step);
+  return {round_half_up(10.0f * r + 10.0f), round_half_up(70.0f * r / 15.0f)};
+}
+
+void draw_title(Console& console) {
+  console.cls();
+  console.set_graphics_mode();
+  console.set_graphics_color(17);
+  print_at(console, 1, 2, "PRESENTING......");
+  console.pause_count(1000);
+  roll_circle(console);
+  console.draw_circle(160, kCentreRow, 65, 1);
+  console.draw_circle(160, kCentreRow, 70, 1);
+  console.flood_fill(228, kCentreRow, 2, 1);
+  print_at(console, 9, 16, "ORVANTIS");
+  console.pause_count(100);
+  print_at(console, 1, 2, std::string(30, ' '));
+  print_at(console, 21, 3, "KALIMBRO");
+}
+
+void title_program(Console& console) {
+  draw_title(console);
+  console.beep();
+  console.wait_key();
+  console.chain_to("main");
+}
+
+}  // namespace orv
