@@ -1,0 +1,24 @@
+#include "intervals/confidence_level.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/number_format.h"
+
+namespace orv {
+
+double confidence_level(double tail_probability) { return (1 - 2 * tail_probability) * 100; }
+
+double round_to_7_digits(double level) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.6e", level);
+  return std::strtod(digits, nullptr);
+}
+
+std::string confidence_level_text(double tail_probability) {
+  // In full a level of 99.9 would print as 99.90000000000001. Seven digits are all a
+  // typed alpha can mean, and the single-precision form prints exactly seven.
+  return number_text(static_cast<float>(round_to_7_digits(confidence_level(tail_probability))));
+}
+
+}  // namespace orv
