@@ -1,1 +1,154 @@
-// placeholder
+// Numbers are read the way users of the console typed them: an optional sign, digits with
+// an optional point, and an exponent with E or D ("1D3" is 1000). Nothing else is a number.
+#include "common/input_parse.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <system_error>
+
+namespace orv {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_sign(char c) { return c == '+' || c == '-'; }
+bool is_exponent_letter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+std::string_view trim_blanks(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::size_t skip_digits(std::string_view text, std::size_t i) {
+  while (i < text.size() && is_digit(text[i])) ++i;
+  return i;
+}
+
+// Length of the longest prefix of `text` that is a number: [sign] digits [. digits]
+// [E|D [sign] digits] with at least one digit before the exponent; 0 when there is none.
+// An exponent letter without digits after it is not part of the number ("1ex" is 1).
+std::size_t number_length(std::string_view text) {
+  std::size_t i = (!text.empty() && is_sign(text[0])) ? 1 : 0;
+  std::size_t start = i;
+  i = skip_digits(text, i);
+  std::size_t digits = i - start;
+  if (i < text.size() && text[i] == '.') {
+    std::size_t fraction_start = i + 1;
+    i = skip_digits(text, fraction_start);
+    digits += i - fraction_start;
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && is_exponent_letter(text[i])) {
+    std::size_t j = i + 1;
+    if (j < text.size() && is_sign(text[j])) ++j;
+    std::size_t end = skip_digits(text, j);
+    if (end > j) return end;
+  }
+  return i;
+}
+
+// Whether a number (as matched by number_length, and not zero) lies below 1 in magnitude:
+// the power of ten of its first significant digit, with the exponent, is negative.
+bool below_one(std::string_view number) {
+  std::size_t i = is_sign(number[0]) ? 1 : 0;
+  long whole_digits = 0, leading_zeros = 0;
+  bool seen_point = false, seen_significant = false;
+  for (; i < number.size() && !is_exponent_letter(number[i]); ++i) {
+    if (number[i] == '.') {
+      seen_point = true;
+      continue;
+    }
+    seen_significant = seen_significant || number[i] != '0';
+    if (!seen_point) ++whole_digits;
+    if (!seen_significant) ++leading_zeros;
+  }
+  long exponent = 0;
+  if (i < number.size()) {
+    bool negative = number[i + 1] == '-';
+    std::size_t j = i + 1 + (is_sign(number[i + 1]) ? 1 : 0);
+    // Past a million only the exponent's sign matters; stop before it can overflow.
+    for (; j < number.size() && exponent < 1000000; ++j)
+      exponent = exponent * 10 + (number[j] - '0');
+    if (negative) exponent = -exponent;
+  }
+  return whole_digits - 1 - leading_zeros + exponent < 0;
+}
+
+template <class T>
+std::optional<T> convert(std::string_view number) {
+  // from_chars takes neither a leading '+' nor the D exponent.
+  std::string text(number[0] == '+' ? number.substr(1) : number);
+  for (char& c : text) {
+    if (c == 'd' || c == 'D') c = 'e';
+  }
+  T value{};
+  const char* end = text.data() + text.size();
+  std::from_chars_result r = std::from_chars(text.data(), end, value, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range && below_one(number)) {
+    // Too small for the type: it rounds to zero, which is a fine value to type.
+    return text[0] == '-' ? -T(0) : T(0);
+  }
+  if (r.ec != std::errc() || r.ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+template <class T>
+std::optional<T> parse_field(std::string_view field) {
+  std::string_view text = trim_blanks(field);
+  if (text.empty() || number_length(text) != text.size()) return std::nullopt;
+  return convert<T>(text);
+}
+
+}  // namespace
+
+std::optional<double> parse_double(std::string_view field) { return parse_field<double>(field); }
+
+std::optional<float> parse_float(std::string_view field) { return parse_field<float>(field); }
+
+std::optional<int> parse_whole(std::string_view field) {
+  std::optional<double> value = parse_double(field);
+  if (!value) return std::nullopt;
+  double rounded = std::floor(*value + 0.5);
+  if (rounded < static_cast<double>(INT_MIN) || rounded > static_cast<double>(INT_MAX)) {
+    return std::nullopt;
+  }
+  return static_cast<int>(rounded);
+}
+
+double text_to_number(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  std::size_t length = number_length(text);
+  if (length == 0) return 0.0;
+  // A prefix beyond the range of double is no number either.
+  return convert<double>(text.substr(0, length)).value_or(0.0);
+}
+
+std::vector<std::string> split_fields(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t i = 0;
+  for (;;) {
+    std::size_t start = i;
+    while (i < line.size() && is_blank(line[i])) ++i;
+    std::string field;
+    if (i < line.size() && line[i] == '"') {
+      std::size_t close = line.find('"', i + 1);
+      if (close == std::string_view::npos) close = line.size();
+      field = line.substr(i + 1, close - i - 1);
+      // Blanks after the closing quote are dropped; anything else typed there is kept.
+      std::size_t comma = std::min(line.find(',', close), line.size());
+      if (close < line.size()) field += trim_blanks(line.substr(close + 1, comma - close - 1));
+      i = comma;
+    } else {
+      i = std::min(line.find(',', start), line.size());
+      field = line.substr(start, i - start);
+    }
+    fields.push_back(std::move(field));
+    if (i >= line.size()) return fields;
+    ++i;
+  }
+}
+
+}  // namespace orv
