@@ -1,0 +1,78 @@
+// Whole sessions through the built programs, following chain_to from one to the next.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/run_program.h"
+
+namespace orv::testing {
+namespace {
+
+TEST(ChainedSession, TitleThenMainDirectoryThenExit) {
+  ProgramRun run = run_program_with("title", "\n16\n");
+  EXPECT_EQ(run.exit_status, 0);
+  std::vector<Frame> frames = frames_of(run.output);
+  ASSERT_EQ(frames.size(), 2u) << run.output;
+
+  const Frame& title = frames[0];
+  EXPECT_EQ(title.header, "=== TITLE graphics 320x200 wait key beep 1");
+  ASSERT_EQ(title.rows.size(), 25u);
+  EXPECT_EQ(title.rows[8].substr(15, 8), "ORVANTIS");
+  EXPECT_EQ(title.rows[20].substr(2, 8), "KALIMBRO");
+
+  const Frame& menu = frames[1];
+  EXPECT_EQ(menu.header, "=== MAIN text 80x25 cursor 18,12 shown input line");
+  ASSERT_EQ(menu.rows.size(), 50u);
+  EXPECT_EQ(menu.rows[1].substr(29, 14), "MAIN DIRECTORY");
+  EXPECT_EQ(menu.rows[11].substr(53, 12), "FILE CONTROL");
+  EXPECT_EQ(menu.rows[25 + 11].substr(53, 12), std::string(12, 'f'));
+  EXPECT_EQ(menu.rows[25 + 11].substr(3, 2), "aa");
+  EXPECT_EQ(run.output.find("end of input"), std::string::npos);
+}
+
+TEST(ChainedSession, EndOfInputEndsTheProgramThatIsRunning) {
+  ProgramRun run = run_program_with("title", "\n");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_NE(run.output.find("=== MAIN end of input\n"), std::string::npos);
+  EXPECT_EQ(run.output.substr(run.output.size() - 22), "=== MAIN end of input\n");
+}
+
+TEST(ChainedSession, MainStartsAnAnalysisAndComesBackFromAMissingOne) {
+  // 2 names a program that is not part of the system: reported, then the menu again;
+  // 1.99 starts the descriptive statistics program.
+  ProgramRun run = run_program_with("main", "2\n\n1.99\n");
+  EXPECT_EQ(run.exit_status, 0);
+  std::vector<Frame> frames = frames_of(run.output);
+  ASSERT_GE(frames.size(), 4u);
+  EXPECT_NE(frames[1].rows[19].find("PROGRAM KELVET IS NOT AVAILABLE"), std::string::npos);
+  EXPECT_EQ(frames[2].rows[1].substr(29, 14), "MAIN DIRECTORY");
+  EXPECT_EQ(frames[3].header.rfind("=== VELKORI ", 0), 0u) << frames[3].header;
+}
+
+TEST(ChainedSession, SnapshotsOfGraphicsScreensArePngFiles) {
+  std::string folder = make_temp_folder();
+  ProgramRun run = run_program_with("title", "\n16\n", ".", {{"ORVANTIS_SNAPSHOTS", folder}});
+  EXPECT_EQ(run.exit_status, 0);
+  std::filesystem::path png = std::filesystem::path(folder) / "TITLE-0001.png";
+  ASSERT_TRUE(std::filesystem::exists(png));
+  EXPECT_GT(std::filesystem::file_size(png), 100u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator{}),
+            1);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(ChainedSession, PixelRowsOnRequest) {
+  ProgramRun run = run_program_with("title", "\n16\n", ".", {{"ORVANTIS_PIXELS", "1"}});
+  std::vector<Frame> frames = frames_of(run.output);
+  ASSERT_FALSE(frames.empty());
+  ASSERT_EQ(frames[0].rows.size(), 225u);
+  const std::string& centre_row = frames[0].rows[25 + 92];
+  ASSERT_EQ(centre_row.size(), 320u);
+  EXPECT_EQ(centre_row[228], '2');
+  EXPECT_EQ(centre_row[230], '1');
+  EXPECT_EQ(centre_row[160], '0');
+}
+
+}  // namespace
+}  // namespace orv::testing
