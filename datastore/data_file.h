@@ -1,0 +1,65 @@
+// Data files: one observation per line, CR LF, as decimal text that reads back as the same
+// double. Readers accept ".5", "-2", "1E3" and "1D3".
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/text_file.h"
+#include "datastore/store_result.h"
+
+namespace orv {
+
+/// Most observations a data set may hold; a longer file or entry is refused, never cut.
+inline constexpr std::size_t kMaxObservations = 1000000;
+
+/// The text an observation is written as: the shortest digits that read back as the same
+/// double; fixed notation from 1E-5 up to 1E16, an "E" exponent beyond. `value` is finite.
+std::string observation_text(double value);
+
+/// Every item of a data file as text, in file order (for viewing). kCannotOpen when the
+/// file cannot be opened; kBadData past kMaxObservations items.
+Result<std::vector<std::string>> read_data_items(const std::string& name);
+
+/// The observations of a data file in double precision, in file order. An item that is not
+/// a number fails with kBadData "NAME line N: not a number"; kCannotOpen as above.
+Result<std::vector<double>> read_observations(const std::string& name);
+
+/// As read_observations, each item read straight into single precision (no double
+/// rounding); an item beyond the range of float is "not a number" too.
+Result<std::vector<float>> read_single_observations(const std::string& name);
+
+/// How a data file is opened for writing.
+enum class DataFileMode {
+  kCreateNew,  ///< the file must not exist yet (a new data set never overwrites a file)
+  kReplace,    ///< created anew, or truncated (the scratch file)
+};
+
+/// Writes observations one line each, as they are accepted.
+class DataFileWriter {
+ public:
+  /// Opens `name`; kSystem failure with errno text when it cannot, or when kCreateNew
+  /// finds a file (of any kind) already there.
+  static Result<DataFileWriter> open(const std::string& name, DataFileMode mode);
+  /// Writes one observation (finite) as the next line.
+  Status write(double value);
+  /// Flushes and closes; a failure reports data that did not reach the file.
+  Status close();
+  /// Observations written so far.
+  std::size_t count() const { return count_; }
+
+ private:
+  DataFileWriter(std::string name, TextFileWriter writer)
+      : name_(std::move(name)), writer_(std::move(writer)) {}
+  std::string name_;
+  std::optional<TextFileWriter> writer_;
+  std::size_t count_ = 0;
+};
+
+/// Removes a data file; one that is already gone is not an error.
+Status delete_data_file(const std::string& name);
+
+}  // namespace orv
