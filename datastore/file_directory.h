@@ -26,13 +26,13 @@ enum class DirectoryAction {
 };
 
 struct DirectoryEntry {
-  std::string_view text;
+  std::string_view text{};
   DirectoryAction action;
 };
 
 /// The menu: heading at column 30, entries at `entry_column`, then "SELECTION".
 struct DirectoryMenuLook {
-  std::span<const DirectoryEntry> entries;  ///< entry i is selected by typing i (from 1)
+  std::span<const DirectoryEntry> entries{};  ///< entry i is selected by typing i (from 1)
   int entry_column = 24;
   bool blank_after_last_entry = false;  ///< an empty line after the last entry as well
   bool exit_sets_color = true;          ///< the exit sets colour 10 before it ends
@@ -42,39 +42,39 @@ struct DirectoryMenuLook {
 struct NotDeclaredLook {
   bool check = false;  ///< false: the analysis menu is entered without a check
   int text_color = 10;
-  std::string_view first_line;
+  std::string_view first_line{};
   int first_column = 0;
-  std::string_view second_line;
+  std::string_view second_line{};
   int second_column = 0;
   bool blank_between = false;
   int wait_row = 23;
   int wait_column = 28;
-  std::string_view wait_text;
+  std::string_view wait_text{};
 };
 
 /// The list of names shown before viewing (and, where listed, before loading).
 struct NameListLook {
-  int blank_lines = 1;       ///< empty lines after cls
-  std::string_view heading;  ///< at column 26 in colour 15; empty: none
+  int blank_lines = 1;         ///< empty lines after cls
+  std::string_view heading{};  ///< at column 26 in colour 15; empty: none
   int name_color = 10;
   /// Empty index: true asks `empty_prompt` (input_line) until the answer is empty, after
   /// 13 empty lines; false is a closing wait with `empty_prompt`.
   bool empty_asks_until_blank = false;
-  std::string_view empty_prompt;
+  std::string_view empty_prompt{};
   int empty_prompt_color = 15;
 };
 
 /// How the not-found question is asked and answered.
 struct RetryStyle {
-  std::string_view prompt;   ///< e.g. "Data File Not Found - Retry or Abort (R or A)"
-  bool empty_aborts = true;  ///< false: an empty answer asks again
+  std::string_view prompt{};  ///< e.g. "Data File Not Found - Retry or Abort (R or A)"
+  bool empty_aborts = true;   ///< false: an empty answer asks again
 };
 
 struct ViewLook {
-  std::string_view prompt;
+  std::string_view prompt{};
   int prompt_color = 15;
-  bool empty_leaves = true;   ///< an empty name leaves (false: it is looked up)
-  std::string_view end_text;  ///< "END OF FILE"
+  bool empty_leaves = true;     ///< an empty name leaves (false: it is looked up)
+  std::string_view end_text{};  ///< "END OF FILE"
   int wait_row = 23;
   int wait_column = 28;
 };
@@ -85,11 +85,11 @@ enum class TooFewThen { kFileDirectory, kAnalysis };
 struct UseLook {
   bool lists_names = true;  ///< false: cls and the prompt from `start_row`, column 1
   int start_row = 5;
-  std::string_view prompt;
+  std::string_view prompt{};
   int prompt_color = 15;
   bool empty_leaves = true;
   bool asks_title = false;  ///< the data title (at most 20 characters) is asked
-  std::string_view computing_text;
+  std::string_view computing_text{};
   int computing_blank_lines = 2;
   /// Fewer observations than this show the not-enough-points error screen; 0: no minimum.
   std::size_t min_observations = 0;
@@ -109,15 +109,15 @@ enum class EntryThen {
 };
 
 struct EntryLook {
-  std::string_view save_question;  ///< empty: no question, every data set is saved
+  std::string_view save_question{};  ///< empty: no question, every data set is saved
   int question_row = 6;
   bool question_zero_leaves = false;
   bool question_empty_leaves = true;
   int name_row = 5;
-  std::string_view name_prompt;
+  std::string_view name_prompt{};
   bool name_zero_leaves = true;
   bool name_empty_leaves = true;
-  std::span<const std::string_view> extra_restricted;  ///< beyond kRestrictedNames
+  std::span<const std::string_view> extra_restricted{};  ///< beyond kRestrictedNames
   EntryThen then = EntryThen::kAnalysisWhenAny;
 };
 
