@@ -1,0 +1,6 @@
+#include "common/program.h"
+#include "contingency/gistavo.h"
+
+int main(int argc, char** argv) {
+  return orv::run_program("GISTAVO", argc, argv, orv::gistavo_main);
+}
