@@ -1,0 +1,126 @@
+#include "datastore/data_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "common/input_parse.h"
+
+namespace orv {
+namespace {
+
+StoreError os_error(StoreFailure failure, const std::string& name) {
+  return {failure, name + ": " + std::strerror(errno)};
+}
+
+StoreError too_many(const std::string& name) {
+  return {StoreFailure::kBadData,
+          name + ": more than " + std::to_string(kMaxObservations) + " observations"};
+}
+
+Result<TextFileReader> open_data_file(const std::string& name) {
+  FileError error;
+  std::optional<TextFileReader> reader = TextFileReader::open(name, &error);
+  if (!reader) return StoreError{StoreFailure::kCannotOpen, error.message};
+  return std::move(*reader);
+}
+
+// Reads every item through `parse` (parse_double or parse_float); the first item that is
+// no number stops the reading with the file and line named.
+template <class T, class Parse>
+Result<std::vector<T>> read_numbers(const std::string& name, Parse parse) {
+  Result<TextFileReader> reader = open_data_file(name);
+  if (!reader) return reader.error();
+  std::vector<T> values;
+  while (std::optional<std::string> item = reader.value().read_item()) {
+    std::optional<T> value = parse(*item);
+    if (!value) {
+      return StoreError{
+          StoreFailure::kBadData,
+          name + " line " + std::to_string(reader.value().line_number()) + ": not a number"};
+    }
+    if (values.size() == kMaxObservations) return too_many(name);
+    values.push_back(*value);
+  }
+  return values;
+}
+
+}  // namespace
+
+std::string observation_text(double value) {
+  char buffer[400];
+  double magnitude = std::fabs(value);
+  // Fixed notation reads best where it stays short; beyond, the exponent keeps it short.
+  bool fixed = magnitude == 0.0 || (magnitude >= 1e-5 && magnitude < 1e16);
+  std::to_chars_result out =
+      std::to_chars(buffer, buffer + sizeof buffer, value,
+                    fixed ? std::chars_format::fixed : std::chars_format::scientific);
+  std::string text(buffer, out.ptr);
+  for (char& c : text) {
+    if (c == 'e') c = 'E';
+  }
+  return text;
+}
+
+Result<std::vector<std::string>> read_data_items(const std::string& name) {
+  Result<TextFileReader> reader = open_data_file(name);
+  if (!reader) return reader.error();
+  std::vector<std::string> items;
+  while (std::optional<std::string> item = reader.value().read_item()) {
+    if (items.size() == kMaxObservations) return too_many(name);
+    items.push_back(std::move(*item));
+  }
+  return items;
+}
+
+Result<std::vector<double>> read_observations(const std::string& name) {
+  return read_numbers<double>(name, [](std::string_view item) { return parse_double(item); });
+}
+
+Result<std::vector<float>> read_single_observations(const std::string& name) {
+  return read_numbers<float>(name, [](std::string_view item) { return parse_float(item); });
+}
+
+Result<DataFileWriter> DataFileWriter::open(const std::string& name, DataFileMode mode) {
+  if (mode == DataFileMode::kCreateNew) {
+    // O_EXCL refuses any existing entry, a dangling link included, with no window in which
+    // another file could appear and be overwritten.
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd < 0) return os_error(StoreFailure::kSystem, name);
+    ::close(fd);
+  }
+  FileError error;
+  std::optional<TextFileWriter> writer = TextFileWriter::open(name, WriteMode::kTruncate, &error);
+  if (!writer) return StoreError{StoreFailure::kSystem, error.message};
+  return DataFileWriter(name, std::move(*writer));
+}
+
+Status DataFileWriter::write(double value) {
+  FileError error;
+  if (!writer_ || !writer_->write_line(observation_text(value), &error)) {
+    return StoreError{StoreFailure::kSystem, writer_ ? error.message : name_ + ": closed"};
+  }
+  ++count_;
+  return Done{};
+}
+
+Status DataFileWriter::close() {
+  if (!writer_) return Done{};
+  FileError error;
+  bool ok = writer_->close(&error);
+  writer_.reset();
+  if (!ok) return StoreError{StoreFailure::kSystem, error.message};
+  return Done{};
+}
+
+Status delete_data_file(const std::string& name) {
+  FileError error;
+  if (!file_delete(name, &error)) return StoreError{StoreFailure::kSystem, error.message};
+  return Done{};
+}
+
+}  // namespace orv

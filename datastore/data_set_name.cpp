@@ -1,0 +1,141 @@
+#include "datastore/data_set_name.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace orv {
+namespace {
+
+char fold_case(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool has_letter(std::string_view name) {
+  return std::any_of(name.begin(), name.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+std::string other_case(std::string_view name) {
+  std::string flipped(name);
+  for (char& c : flipped) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return flipped;
+}
+
+bool is_control(char c) {
+  auto code = static_cast<unsigned char>(c);
+  return code < 32 || code == 127;
+}
+
+bool is_restricted(std::string_view name, const NameRules& rules) {
+  auto matches = [&](std::string_view restricted) {
+    return same_file_name(name, restricted, rules.ignore_case);
+  };
+  return std::any_of(kRestrictedNames.begin(), kRestrictedNames.end(), matches) ||
+         std::any_of(rules.extra_restricted.begin(), rules.extra_restricted.end(), matches);
+}
+
+// Whether `name` and its other-case spelling are one file: nullopt when the name cannot
+// tell (no such entry, or the other spelling cannot be looked up).
+std::optional<bool> same_file_in_other_case(const std::string& name) {
+  struct stat original {
+  }, flipped{};
+  if (::lstat(name.c_str(), &original) != 0) return std::nullopt;
+  if (::lstat(other_case(name).c_str(), &flipped) != 0) return false;
+  return original.st_dev == flipped.st_dev && original.st_ino == flipped.st_ino;
+}
+
+std::optional<bool> ignores_case_by_existing_entry() {
+  DIR* folder = ::opendir(".");
+  if (!folder) return std::nullopt;
+  std::optional<bool> answer;
+  while (dirent* entry = ::readdir(folder)) {
+    if (!has_letter(entry->d_name)) continue;
+    answer = same_file_in_other_case(entry->d_name);
+    if (answer) break;
+  }
+  ::closedir(folder);
+  return answer;
+}
+
+std::optional<bool> ignores_case_by_probe() {
+  char probe[] = ".orvantis-case-probe-XXXXXX";
+  int fd = ::mkstemp(probe);
+  if (fd < 0) return std::nullopt;
+  ::close(fd);
+  std::optional<bool> answer = same_file_in_other_case(probe);
+  ::unlink(probe);
+  return answer;
+}
+
+}  // namespace
+
+NameProblem check_new_name(std::string_view name, const NameRules& rules) {
+  if (is_restricted(name, rules)) return NameProblem::kRestricted;
+  if (name.empty() || name == "." || name == "..") return NameProblem::kNotAFileName;
+  if (name.find('/') != std::string_view::npos) return NameProblem::kSlash;
+  if (std::any_of(name.begin(), name.end(), is_control)) return NameProblem::kControlCharacter;
+  if (name.front() == ' ') return NameProblem::kLeadingBlank;
+  if (name.back() == ' ') return NameProblem::kTrailingBlank;
+  if (name.find('"') != std::string_view::npos) return NameProblem::kQuote;
+  if (name.find(',') != std::string_view::npos) return NameProblem::kComma;
+  if (name.size() > rules.max_length) return NameProblem::kTooLong;
+  return NameProblem::kNone;
+}
+
+std::string_view name_problem_message(NameProblem problem) {
+  switch (problem) {
+    case NameProblem::kNone:
+      return {};
+    case NameProblem::kRestricted:
+      return "THIS IS A RESTRICTED FILENAME : RENAME YOUR FILE";
+    case NameProblem::kNotAFileName:
+      return "THIS NAME CANNOT BE USED AS A FILE NAME : RENAME YOUR FILE";
+    case NameProblem::kSlash:
+      return "A FILE NAME MAY NOT CONTAIN / : RENAME YOUR FILE";
+    case NameProblem::kControlCharacter:
+      return "A FILE NAME MAY NOT CONTAIN CONTROL CHARACTERS : RENAME YOUR FILE";
+    case NameProblem::kLeadingBlank:
+      return "A FILE NAME MAY NOT BEGIN WITH A BLANK : RENAME YOUR FILE";
+    case NameProblem::kTrailingBlank:
+      return "A FILE NAME MAY NOT END WITH A BLANK : RENAME YOUR FILE";
+    case NameProblem::kQuote:
+      return "A FILE NAME MAY NOT CONTAIN QUOTATION MARKS : RENAME YOUR FILE";
+    case NameProblem::kComma:
+      return "A FILE NAME MAY NOT CONTAIN A COMMA : RENAME YOUR FILE";
+    case NameProblem::kTooLong:
+      return "THIS FILE NAME IS TOO LONG : RENAME YOUR FILE";
+  }
+  return {};
+}
+
+bool same_file_name(std::string_view a, std::string_view b, bool ignore_case) {
+  if (!ignore_case) return a == b;
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return fold_case(x) == fold_case(y);
+         });
+}
+
+bool current_folder_ignores_case() {
+  if (std::optional<bool> answer = ignores_case_by_existing_entry()) return *answer;
+  if (std::optional<bool> answer = ignores_case_by_probe()) return *answer;
+  return true;
+}
+
+std::size_t current_folder_name_max() {
+  long limit = ::pathconf(".", _PC_NAME_MAX);
+  if (limit <= 0 || limit > NAME_MAX) return NAME_MAX;
+  return static_cast<std::size_t>(limit);
+}
+
+}  // namespace orv

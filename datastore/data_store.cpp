@@ -1,0 +1,150 @@
+#include "datastore/data_store.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+const std::string kIndexPath(kIndexFile);
+const std::string kMasterPath(kMasterList);
+
+bool holds_name(const std::vector<std::string>& names, std::string_view name, bool ignore_case) {
+  return std::any_of(names.begin(), names.end(), [&](const std::string& listed) {
+    return same_file_name(listed, name, ignore_case);
+  });
+}
+
+Status append_to_list(const std::string& path, std::string_view name) {
+  Result<std::vector<std::string>> names = read_name_list(path);
+  if (!names) return names.error();
+  if (names.value().size() >= kMaxNames) {
+    return StoreError{StoreFailure::kBadData,
+                      path + ": already holds " + std::to_string(kMaxNames) + " names"};
+  }
+  names.value().emplace_back(name);
+  return write_name_list(path, names.value());
+}
+
+Status remove_from_list(const std::string& path, std::string_view name) {
+  Result<std::vector<std::string>> names = read_name_list(path);
+  if (!names) return names.error();
+  std::erase(names.value(), name);
+  return write_name_list(path, names.value());
+}
+
+// lstat, not stat: a link of that name is an existing entry even when it leads nowhere.
+bool entry_exists(const std::string& name) {
+  struct stat info {};
+  return ::lstat(name.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+DataStore::DataStore()
+    : ignore_case_(current_folder_ignores_case()), name_max_(current_folder_name_max()) {}
+
+DataStore::DataStore(bool ignore_case, std::size_t name_max)
+    : ignore_case_(ignore_case), name_max_(name_max) {}
+
+void DataStore::step(StoreStep at) const {
+  if (step_hook_) step_hook_(at);
+}
+
+Result<bool> DataStore::lookup(std::string_view name) const {
+  Result<std::vector<std::string>> names = read_name_list(kIndexPath);
+  if (!names) return names.error();
+  return std::find(names.value().begin(), names.value().end(), name) != names.value().end();
+}
+
+Result<bool> DataStore::is_taken(std::string_view name) const {
+  for (const std::string* path : {&kMasterPath, &kIndexPath}) {
+    Result<std::vector<std::string>> names = read_name_list(*path);
+    if (!names) return names.error();
+    if (holds_name(names.value(), name, ignore_case_)) return true;
+  }
+  return false;
+}
+
+Result<std::vector<std::string>> DataStore::list_names() const {
+  return read_name_list(kIndexPath);
+}
+
+Status DataStore::add_name(std::string_view name) {
+  Status index = append_to_list(kIndexPath, name);
+  if (!index) return index;
+  step(StoreStep::kIndexWritten);
+  return append_to_list(kMasterPath, name);
+}
+
+Status DataStore::remove_name(std::string_view name) {
+  Status master = remove_from_list(kMasterPath, name);
+  if (!master) return master;
+  step(StoreStep::kMasterRewritten);
+  Status index = remove_from_list(kIndexPath, name);
+  if (!index) return index;
+  step(StoreStep::kIndexRewritten);
+  return Done{};
+}
+
+Result<NewNameCheck> DataStore::check_new_name(
+    std::string_view name, std::span<const std::string_view> extra_restricted) const {
+  NameRules rules{
+      .extra_restricted = extra_restricted, .ignore_case = ignore_case_, .max_length = name_max_};
+  NameProblem problem = orv::check_new_name(name, rules);
+  if (problem != NameProblem::kNone) return NewNameCheck{NewNameVerdict::kRefused, problem};
+  Result<bool> taken = is_taken(name);
+  if (!taken) return taken.error();
+  if (taken.value()) return NewNameCheck{NewNameVerdict::kTaken};
+  if (entry_exists(std::string(name))) return NewNameCheck{NewNameVerdict::kFileExists};
+  return NewNameCheck{};
+}
+
+Result<DataFileWriter> DataStore::create_data_set(std::string_view name) {
+  std::string file(name);
+  Result<DataFileWriter> writer = DataFileWriter::open(file, DataFileMode::kCreateNew);
+  if (!writer) return writer;
+  step(StoreStep::kDataFileCreated);
+  Status index = append_to_list(kIndexPath, name);
+  if (!index) {
+    // Nothing refers to the new empty file yet; leave no trace of the failed save.
+    writer.value().close();
+    delete_data_file(file);
+    return index.error();
+  }
+  step(StoreStep::kIndexWritten);
+  Status master = append_to_list(kMasterPath, name);
+  if (!master) {
+    // Take the name back out of the index; only when that worked is the file unlisted and
+    // safe to remove. Otherwise it stays a listed (empty) data set that can be destroyed.
+    writer.value().close();
+    if (remove_from_list(kIndexPath, name)) delete_data_file(file);
+    return master.error();
+  }
+  return writer;
+}
+
+Status DataStore::destroy_data_set(std::string_view name) {
+  Status unlisted = remove_name(name);
+  if (!unlisted) return unlisted;
+  return delete_data_file(std::string(name));
+}
+
+Result<std::vector<std::string>> DataStore::read_items(std::string_view name) const {
+  return read_data_items(std::string(name));
+}
+
+Result<std::vector<double>> DataStore::read_observations(std::string_view name) const {
+  return orv::read_observations(std::string(name));
+}
+
+Result<std::vector<float>> DataStore::read_single_observations(std::string_view name) const {
+  return orv::read_single_observations(std::string(name));
+}
+
+Result<DataFileWriter> DataStore::create_scratch_file() {
+  return DataFileWriter::open(std::string(kScratchFile), DataFileMode::kReplace);
+}
+
+}  // namespace orv

@@ -1,0 +1,45 @@
+#include "datastore/name_list.h"
+
+#include "common/text_file.h"
+
+namespace orv {
+
+std::string quoted_name(std::string_view name) {
+  std::string line;
+  line.reserve(name.size() + 2);
+  line += '"';
+  line += name;
+  line += '"';
+  return line;
+}
+
+Result<std::vector<std::string>> read_name_list(const std::string& path) {
+  std::vector<std::string> names;
+  // A list that was never written holds no names; appending would create it.
+  if (!file_exists(path)) return names;
+  FileError open_error;
+  std::optional<TextFileReader> reader = TextFileReader::open(path, &open_error);
+  if (!reader) return StoreError{StoreFailure::kCannotOpen, open_error.message};
+  while (std::optional<std::string> item = reader->read_item()) {
+    if (item->empty()) continue;
+    if (names.size() == kMaxNames) {
+      return StoreError{StoreFailure::kBadData,
+                        path + ": more than " + std::to_string(kMaxNames) + " names"};
+    }
+    names.push_back(std::move(*item));
+  }
+  return names;
+}
+
+Status write_name_list(const std::string& path, const std::vector<std::string>& names) {
+  std::vector<std::string> lines;
+  lines.reserve(names.size());
+  for (const std::string& name : names) lines.push_back(quoted_name(name));
+  FileError error;
+  if (!write_file_atomically(path, lines, &error)) {
+    return StoreError{StoreFailure::kSystem, error.message};
+  }
+  return Done{};
+}
+
+}  // namespace orv
