@@ -1,1 +1,122 @@
+#include "main/main_menu.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/headless_backend.h"
+
+namespace orv {
+namespace {
+
+struct MainSession {
+  explicit MainSession(std::string script) : in(std::move(script)), backend(in, out, "MAIN") {
+    console.set_program_finder([](std::string_view name) { return name == "VELKORI"; });
+  }
+  std::istringstream in;
+  std::ostringstream out;
+  HeadlessBackend backend;
+  Console console{backend, "MAIN"};
+
+  // Runs the menu to its end; the program it chained to, "" for the exit, "EOF" when the
+  // script ran out first.
+  std::string run() {
+    try {
+      main_directory(console);
+    } catch (const ChainRequest& request) {
+      return request.program;
+    } catch (const ProgramEnd&) {
+      return "";
+    } catch (const EndOfInput&) {
+      return "EOF";
+    }
+    return "returned";
+  }
+  std::string text_at(int row, int column, std::size_t length) const {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i)
+      text += static_cast<char>(console.screen().cells[row - 1][column - 1 + i].ch);
+    return text;
+  }
+  int color_at(int row, int column) const {
+    return console.screen().cells[row - 1][column - 1].color;
+  }
+};
+
+TEST(MainMenu, EveryLineAtItsRowColumnAndColour) {
+  MainSession s("");
+  EXPECT_EQ(s.run(), "EOF");
+  struct Expected {
+    int row, column, color;
+    std::string_view text;
+  };
+  const Expected lines[] = {
+      {2, 30, 15, "MAIN DIRECTORY"},
+      {5, 12, 15, "STATISTICS                               QUALITY CONTROL"},
+      {7, 4, 10, "1.  DESCRIPTIVE STATISTICS              11.  CONTROL CHARTS FOR ATTRIBUTES"},
+      {10, 4, 10, "4.  PROBABILITY PLOTTING                14.  PROCESS CAPABILITY"},
+      {11, 4, 10, "5.  MULTIPLE BOXPLOTS"},
+      {12, 4, 10, "6.  SIMPLE REGRESSION"},
+      {12, 54, 15, "FILE CONTROL"},
+      {13, 4, 10, "7.  BRENDAX ANALYSIS OF VARIANCE"},
+      {15, 4, 10, "9.  CONTINGENCY TABLES                  16.  EXIT"},
+      {16, 3, 10, "10.  RANDOM NUMBER GENERATOR"},
+      {18, 1, 15, "SELECTION? "},
+  };
+  for (const Expected& e : lines) {
+    SCOPED_TRACE(e.text);
+    EXPECT_EQ(s.text_at(e.row, e.column, e.text.size()), e.text);
+    EXPECT_EQ(s.color_at(e.row, e.column), e.color);
+    if (e.column > 1) {
+      EXPECT_EQ(s.text_at(e.row, e.column - 1, 1), " ");
+    }
+  }
+}
+
+TEST(MainMenu, SelectionsAndWhatTheyStart) {
+  struct Case {
+    const char* script;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"1.99\n", "VELKORI"}, {"1\n", "VELKORI"},  {"16\n", ""},
+      {"16.5\n", "EOF"},     {"0.5\n", "EOF"},    {"0\n16\n", ""},
+      {"abc\n1\n", "VELKORI"}, {"-3\n17\n16\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    MainSession s(c.script);
+    EXPECT_EQ(s.run(), c.result);
+  }
+}
+
+TEST(MainMenu, RedrawsAfterARefusedSelection) {
+  MainSession s("abc\n16.5\n");
+  EXPECT_EQ(s.run(), "EOF");
+  const std::string out = s.out.str();
+  EXPECT_NE(out.find("SELECTION? abc"), std::string::npos);
+  EXPECT_NE(out.find("?Redo from start"), std::string::npos);
+  // After 16.5 the menu is drawn afresh: its last frame shows an empty prompt.
+  EXPECT_EQ(s.text_at(18, 1, 12), "SELECTION?  ");
+  EXPECT_EQ(s.text_at(19, 1, 4), "    ");
+}
+
+TEST(MainMenu, MissingProgramIsReportedAndTheMenuComesBack) {
+  MainSession s("2\n\n16\n");
+  EXPECT_EQ(s.run(), "");
+  const std::string out = s.out.str();
+  EXPECT_NE(out.find("PROGRAM KELVET IS NOT AVAILABLE"), std::string::npos);
+  // The report, then a fresh menu: the frame after the key shows the menu's prompt again.
+  std::size_t report = out.find("PROGRAM KELVET IS NOT AVAILABLE");
+  EXPECT_NE(out.find("MAIN DIRECTORY", report), std::string::npos);
+}
+
+TEST(MainMenu, EntryForDropsTheFraction) {
+  EXPECT_EQ(main_entry_for(15.999f)->program, "FILE");
+  EXPECT_EQ(main_entry_for(3.7f)->number, 3);
+  EXPECT_EQ(main_entry_for(16.5f), nullptr);
+  EXPECT_EQ(main_entry_for(0.99f), nullptr);
+}
+
+}  // namespace
+}  // namespace orv
