@@ -33,7 +33,7 @@ enum class NameProblem {
 /// The folder facts the name rules depend on.
 struct NameRules {
   /// Restricted names beyond kRestrictedNames (a program may guard more, e.g. "0").
-  std::span<const std::string_view> extra_restricted;
+  std::span<const std::string_view> extra_restricted{};
   /// The current folder's file system treats "a" and "A" as the same name.
   bool ignore_case = false;
   /// Longest file name the folder holds, in bytes.

@@ -1,0 +1,152 @@
+#include "datastore/data_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "common/input_parse.h"
+#include "datastore/test_folder.h"
+
+namespace orv {
+namespace {
+
+using DataFileTest = testing::TestFolder;
+
+TEST(ObservationText, ReadsBackAsTheSameDouble) {
+  const double values[] = {1.5,     -2,      1000000,  0.1,          1.0 / 3,          -2.0 / 3,
+                           1e-5,    9.99e-6, 1e-7,     1e16,         9999999999999998, 1e300,
+                           -1e-300, DBL_MAX, -DBL_MAX, DBL_MIN,      5e-324,           0.0,
+                           -0.0,    2.675,   0.8125,   123456.789e3, 7.0e22,           1e-320};
+  for (double value : values) {
+    std::string text = observation_text(value);
+    SCOPED_TRACE(text);
+    std::optional<double> back = parse_double(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(std::memcmp(&*back, &value, sizeof value), 0);  // bit for bit, -0 included
+  }
+}
+
+TEST(ObservationText, ShortestDigitsFixedOrWithAnEExponent) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {1.5, "1.5"},
+      {-2, "-2"},
+      {1000000, "1000000"},
+      {0.1, "0.1"},
+      {0.00001, "0.00001"},
+      {1e-6, "1E-06"},
+      {1e16, "1E+16"},
+      {-1.25e20, "-1.25E+20"},
+      {0.0, "0"},
+      {2.675, "2.675"},
+      {1.0 / 3, "0.3333333333333333"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(observation_text(c.value), c.text);
+  }
+}
+
+TEST_F(DataFileTest, WrittenOnePerLineWithCrLfAndReadBack) {
+  Result<DataFileWriter> writer = DataFileWriter::open("SALES", DataFileMode::kCreateNew);
+  ASSERT_TRUE(writer) << writer.error().message;
+  for (double v : {1.5, -2.0, 1000000.0}) ASSERT_TRUE(writer.value().write(v));
+  EXPECT_EQ(writer.value().count(), 3u);
+  ASSERT_TRUE(writer.value().close());
+  EXPECT_EQ(contents("SALES"), "1.5\r\n-2\r\n1000000\r\n");
+  Result<std::vector<double>> back = read_observations("SALES");
+  ASSERT_TRUE(back) << back.error().message;
+  EXPECT_EQ(back.value(), (std::vector<double>{1.5, -2, 1000000}));
+}
+
+TEST_F(DataFileTest, ReadersAcceptTheFormsUsersWrite) {
+  write("OLD", " .5\r\n-2\n1E3\r\n1D3\r\n+4.25e-1,  7\r\n12");
+  Result<std::vector<double>> values = read_observations("OLD");
+  ASSERT_TRUE(values) << values.error().message;
+  EXPECT_EQ(values.value(), (std::vector<double>{0.5, -2, 1000, 1000, 0.425, 7, 12}));
+  Result<std::vector<std::string>> items = read_data_items("OLD");
+  ASSERT_TRUE(items);
+  EXPECT_EQ(items.value(),
+            (std::vector<std::string>{".5", "-2", "1E3", "1D3", "+4.25e-1", "7", "12"}));
+}
+
+TEST_F(DataFileTest, AnItemThatIsNotANumberNamesTheFileAndLine) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"1\r\n2\r\nabc\r\n", "SALES line 3: not a number"},
+      {"1\r\n\r\n3\r\n", "SALES line 2: not a number"},
+      {"1.5.2\r\n", "SALES line 1: not a number"},
+      {"1\r\nnan\r\n", "SALES line 2: not a number"},
+      {"inf\r\n", "SALES line 1: not a number"},
+      {"0x10\r\n", "SALES line 1: not a number"},
+      {"1e999\r\n", "SALES line 1: not a number"},
+      {"12abc\r\n", "SALES line 1: not a number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    write("SALES", c.text);
+    Result<std::vector<double>> values = read_observations("SALES");
+    ASSERT_FALSE(values);
+    EXPECT_EQ(values.error().failure, StoreFailure::kBadData);
+    EXPECT_EQ(values.error().message, c.message);
+  }
+}
+
+TEST_F(DataFileTest, SingleReaderRoundsTheTextOnceToFloat) {
+  // Halfway between two floats plus a little: straight to float it rounds up, but through
+  // double it first lands exactly on the halfway point and then rounds to even (down).
+  write("HALF", "1.00000005960464477539062500001\r\n1e39\r\n");
+  Result<std::vector<float>> values = read_single_observations("HALF");
+  ASSERT_FALSE(values);  // 1e39 does not fit a float
+  EXPECT_EQ(values.error().message, "HALF line 2: not a number");
+  write("HALF", "1.00000005960464477539062500001\r\n");
+  values = read_single_observations("HALF");
+  ASSERT_TRUE(values);
+  EXPECT_EQ(values.value()[0], std::nextafter(1.0f, 2.0f));
+}
+
+TEST_F(DataFileTest, MissingFileCannotBeOpened) {
+  Result<std::vector<double>> values = read_observations("NONE");
+  ASSERT_FALSE(values);
+  EXPECT_EQ(values.error().failure, StoreFailure::kCannotOpen);
+  EXPECT_EQ(values.error().message, "NONE: No such file or directory");
+  EXPECT_EQ(read_data_items("NONE").error().failure, StoreFailure::kCannotOpen);
+}
+
+TEST_F(DataFileTest, NewFileNeverOverwritesAnything) {
+  write("KEEP", "precious\r\n");
+  ASSERT_EQ(::symlink("nowhere", "LINK"), 0);
+  for (const char* name : {"KEEP", "LINK"}) {
+    SCOPED_TRACE(name);
+    Result<DataFileWriter> writer = DataFileWriter::open(name, DataFileMode::kCreateNew);
+    ASSERT_FALSE(writer);
+    EXPECT_EQ(writer.error().message, std::string(name) + ": File exists");
+  }
+  EXPECT_EQ(contents("KEEP"), "precious\r\n");
+  EXPECT_FALSE(exists("nowhere"));
+  // The scratch file, by contrast, is created anew each time.
+  write("XXXX", "9\r\n9\r\n");
+  Result<DataFileWriter> scratch = DataFileWriter::open("XXXX", DataFileMode::kReplace);
+  ASSERT_TRUE(scratch);
+  ASSERT_TRUE(scratch.value().write(4));
+  ASSERT_TRUE(scratch.value().close());
+  EXPECT_EQ(contents("XXXX"), "4\r\n");
+}
+
+TEST_F(DataFileTest, DeletingAFileThatIsGoneIsNoError) {
+  write("GONE", "1\r\n");
+  EXPECT_TRUE(delete_data_file("GONE"));
+  EXPECT_FALSE(exists("GONE"));
+  EXPECT_TRUE(delete_data_file("GONE"));
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,240 @@
+#include "datastore/data_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "datastore/test_folder.h"
+
+namespace orv {
+namespace {
+
+class DataStoreTest : public testing::TestFolder {
+ protected:
+  DataStore store{false, 255};
+
+  void save(const std::string& name, std::initializer_list<double> values) {
+    Result<DataFileWriter> writer = store.create_data_set(name);
+    ASSERT_TRUE(writer) << writer.error().message;
+    for (double v : values) ASSERT_TRUE(writer.value().write(v));
+    ASSERT_TRUE(writer.value().close());
+  }
+  static std::vector<std::string> listed(const std::string& list) {
+    Result<std::vector<std::string>> names = read_name_list(list);
+    return names ? names.value() : std::vector<std::string>{"<unreadable>"};
+  }
+};
+
+TEST_F(DataStoreTest, SaveThenDestroyLeavesTheListsByteForByte) {
+  save("A", {1});
+  save("B", {2, 3});
+  const std::string files = contents("FILES"), master = contents("MASTER");
+  save("NEW", {4, 5, 6});
+  EXPECT_EQ(contents("FILES"), files + "\"NEW\"\r\n");
+  EXPECT_EQ(contents("MASTER"), master + "\"NEW\"\r\n");
+  EXPECT_EQ(contents("NEW"), "4\r\n5\r\n6\r\n");
+  ASSERT_TRUE(store.destroy_data_set("NEW"));
+  EXPECT_EQ(contents("FILES"), files);
+  EXPECT_EQ(contents("MASTER"), master);
+  EXPECT_FALSE(exists("NEW"));
+}
+
+TEST_F(DataStoreTest, DestroyingTheMiddleNameKeepsTheOthersInOrder) {
+  for (const char* name : {"FIRST", "MIDDLE", "LAST"}) save(name, {1});
+  ASSERT_TRUE(store.destroy_data_set("MIDDLE"));
+  for (const char* list : {"FILES", "MASTER"}) {
+    SCOPED_TRACE(list);
+    EXPECT_EQ(contents(list), "\"FIRST\"\r\n\"LAST\"\r\n");
+  }
+  EXPECT_TRUE(exists("FIRST"));
+  EXPECT_TRUE(exists("LAST"));
+}
+
+TEST_F(DataStoreTest, DestroyingTheOnlyNameLeavesEmptyListsInPlace) {
+  save("ONLY", {1});
+  ASSERT_TRUE(store.destroy_data_set("ONLY"));
+  EXPECT_EQ(contents("FILES"), "");
+  EXPECT_EQ(contents("MASTER"), "");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"FILES", "MASTER"}));
+}
+
+TEST_F(DataStoreTest, DestroyingADataSetWhoseFileIsGoneStillUnlistsIt) {
+  save("A", {1});
+  save("B", {1});
+  std::filesystem::remove("A");
+  ASSERT_TRUE(store.destroy_data_set("A"));
+  EXPECT_EQ(listed("FILES"), std::vector<std::string>{"B"});
+  EXPECT_EQ(listed("MASTER"), std::vector<std::string>{"B"});
+}
+
+TEST_F(DataStoreTest, LookupIsExactAndReadsOnlyTheIndex) {
+  write("FILES", "\"Sales\"\r\n\"two words\"\r\n");
+  write("MASTER", "\"ONLYMASTER\"\r\n");
+  const struct {
+    const char* name;
+    bool found;
+  } cases[] = {{"Sales", true}, {"SALES", false}, {"two words", true},
+               {"two", false},  {"", false},      {"ONLYMASTER", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Result<bool> found = store.lookup(c.name);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found.value(), c.found);
+  }
+}
+
+TEST_F(DataStoreTest, NewNameVerdicts) {
+  write("FILES", "\"INDEXONLY\"\r\n\"BOTH\"\r\n");
+  write("MASTER", "\"MASTERONLY\"\r\n\"BOTH\"\r\n");
+  write("notes.txt", "someone else's file\r\n");
+  const DataStore any_case(true, 255);
+  constexpr std::array<std::string_view, 2> kZeroAndEmpty = {"0", ""};
+  const struct {
+    const char* name;
+    const DataStore& in;
+    NewNameVerdict verdict;
+    NameProblem problem;
+  } cases[] = {
+      {"FRESH", store, NewNameVerdict::kFree, NameProblem::kNone},
+      {"BOTH", store, NewNameVerdict::kTaken, NameProblem::kNone},
+      {"MASTERONLY", store, NewNameVerdict::kTaken, NameProblem::kNone},
+      {"INDEXONLY", store, NewNameVerdict::kTaken, NameProblem::kNone},
+      {"both", store, NewNameVerdict::kFree, NameProblem::kNone},
+      {"both", any_case, NewNameVerdict::kTaken, NameProblem::kNone},
+      {"notes.txt", store, NewNameVerdict::kFileExists, NameProblem::kNone},
+      {"master", store, NewNameVerdict::kRefused, NameProblem::kRestricted},
+      {"0", store, NewNameVerdict::kRefused, NameProblem::kRestricted},
+      {"a,b", store, NewNameVerdict::kRefused, NameProblem::kComma},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Result<NewNameCheck> check = c.in.check_new_name(
+        c.name, std::string_view(c.name) == "0" ? std::span<const std::string_view>(kZeroAndEmpty)
+                                                : std::span<const std::string_view>());
+    ASSERT_TRUE(check) << check.error().message;
+    EXPECT_EQ(check.value().verdict, c.verdict);
+    EXPECT_EQ(check.value().problem, c.problem);
+  }
+}
+
+TEST_F(DataStoreTest, SavingOverAnUnlistedFileIsRefusedAndLeavesItAlone) {
+  write("notes.txt", "keep me\r\n");
+  Result<DataFileWriter> writer = store.create_data_set("notes.txt");
+  ASSERT_FALSE(writer);
+  EXPECT_EQ(writer.error().message, "notes.txt: File exists");
+  EXPECT_EQ(contents("notes.txt"), "keep me\r\n");
+  EXPECT_FALSE(exists("FILES"));
+  EXPECT_FALSE(exists("MASTER"));
+}
+
+TEST_F(DataStoreTest, AddingPastTheBoundIsRefused) {
+  ASSERT_TRUE(write_name_list("FILES", std::vector<std::string>(kMaxNames, "N")));
+  Result<DataFileWriter> writer = store.create_data_set("ONE MORE");
+  ASSERT_FALSE(writer);
+  EXPECT_EQ(writer.error().message, "FILES: already holds 10000 names");
+  EXPECT_FALSE(exists("ONE MORE"));  // the empty data file is taken back
+  EXPECT_FALSE(exists("MASTER"));
+}
+
+// The lists as a later run would find them: every name in the index has its data file,
+// both lists can be read, and the names not being saved or destroyed are all there.
+void expect_sound_store(const std::vector<std::string>& others) {
+  Result<std::vector<std::string>> index = read_name_list("FILES");
+  Result<std::vector<std::string>> master = read_name_list("MASTER");
+  ASSERT_TRUE(index);
+  ASSERT_TRUE(master);
+  for (const std::string& name : index.value()) {
+    EXPECT_TRUE(std::filesystem::exists(name)) << name << " is listed without its data";
+  }
+  for (const auto* list : {&index.value(), &master.value()}) {
+    std::vector<std::string> kept;
+    for (const std::string& name : *list) {
+      if (std::find(others.begin(), others.end(), name) != others.end()) kept.push_back(name);
+    }
+    EXPECT_EQ(kept, others);
+  }
+}
+
+// Runs `action` in a child process that dies (no destructors, no buffers flushed) when
+// the store reaches `fatal`.
+void die_at(StoreStep fatal, const std::function<void(DataStore&)>& action) {
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    DataStore store(false, 255);
+    store.set_step_hook([fatal](StoreStep at) {
+      if (at == fatal) ::_exit(0);
+    });
+    action(store);
+    ::_exit(1);  // the fatal step was never reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the step was not reached";
+}
+
+TEST_F(DataStoreTest, KilledAtAnyStepOfADestroyLosesNoListedData) {
+  for (StoreStep fatal : {StoreStep::kMasterRewritten, StoreStep::kIndexRewritten}) {
+    SCOPED_TRACE(static_cast<int>(fatal));
+    for (const char* name : {"A", "B", "C"}) save(name, {1, 2});
+    die_at(fatal, [](DataStore& s) { s.destroy_data_set("B"); });
+    expect_sound_store({"A", "C"});
+    // Whatever the crash left, destroying again finishes the job.
+    if (Result<bool> found = store.lookup("B"); found && found.value()) {
+      ASSERT_TRUE(store.destroy_data_set("B"));
+    }
+    expect_sound_store({"A", "C"});
+    EXPECT_EQ(listed("FILES"), (std::vector<std::string>{"A", "C"}));
+    for (const char* name : {"A", "B", "C"}) std::filesystem::remove(name);
+    std::filesystem::remove("FILES");
+    std::filesystem::remove("MASTER");
+  }
+}
+
+TEST_F(DataStoreTest, KilledAtAnyStepOfASaveLosesNoListedData) {
+  for (StoreStep fatal : {StoreStep::kDataFileCreated, StoreStep::kIndexWritten}) {
+    SCOPED_TRACE(static_cast<int>(fatal));
+    save("A", {1});
+    die_at(fatal, [](DataStore& s) { s.create_data_set("NEW"); });
+    expect_sound_store({"A"});
+    // The new name is never free for a second save that would overwrite its file.
+    Result<NewNameCheck> check = store.check_new_name("NEW", {});
+    ASSERT_TRUE(check);
+    EXPECT_NE(check.value().verdict, NewNameVerdict::kFree);
+    for (const char* name : {"A", "NEW", "FILES", "MASTER"}) std::filesystem::remove(name);
+  }
+}
+
+TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsAndTheDataFile) {
+  std::vector<std::string> many;
+  for (int i = 0; i < 200; ++i) many.push_back("DATA SET NUMBER " + std::to_string(i));
+  ASSERT_TRUE(write_name_list("FILES", many));
+  ASSERT_TRUE(write_name_list("MASTER", many));
+  write(many[7], "1\r\n");
+  const std::string files = contents("FILES"), master = contents("MASTER");
+  // A file size limit makes every write of a list fail part way, as a full disk would.
+  struct rlimit old_limit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  Status destroyed = store.destroy_data_set(many[7]);
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  ::signal(SIGXFSZ, old_handler);
+  ASSERT_FALSE(destroyed);
+  EXPECT_EQ(destroyed.error().failure, StoreFailure::kSystem);
+  EXPECT_EQ(destroyed.error().message, "MASTER: File too large");
+  EXPECT_EQ(contents("FILES"), files);
+  EXPECT_EQ(contents("MASTER"), master);
+  EXPECT_TRUE(exists(many[7]));
+  EXPECT_EQ(entries().size(), 3u);  // no temporary file left behind
+}
+
+}  // namespace
+}  // namespace orv
