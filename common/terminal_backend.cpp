@@ -1,1 +1,403 @@
-// placeholder
+// The screen model drawn with ANSI escape text on the alternate screen and keys read raw.
+// The 80 x 25 screen stands centred in a larger terminal; a smaller one is asked to grow.
+#include "common/terminal_backend.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "common/terminal_frame.h"
+#include "common/terminal_graphics.h"
+#include "common/terminal_keys.h"
+#include "common/terminal_restore.h"
+
+namespace orv {
+namespace {
+
+// Set by a program just before it execs the next one, which then knows the alternate
+// screen is on already: switching to it again would clear it and overwrite the cursor
+// position saved for the shell.
+constexpr char kHandoverVariable[] = "ORVANTIS_ALTERNATE_SCREEN";
+constexpr int kQueryWaitMs = 500;
+constexpr int kKittyImage = 1;
+constexpr int kDefaultCellWidth = 10;  // pixels, when the terminal does not tell
+constexpr int kDefaultCellHeight = 20;
+constexpr std::string_view kDrawingModes = "\033[?25l\033[?7l";  // cursor hidden, no wrap
+constexpr std::string_view kBeginUpdate = "\033[?2026h\033[?25l";
+constexpr std::string_view kEndUpdate = "\033[?2026l";
+
+void write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd out{fd, POLLOUT, 0};
+      poll(&out, 1, 100);
+      continue;
+    }
+    if (n <= 0) return;  // the terminal is gone; SIGHUP follows
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+GraphicsEnvironment read_graphics_environment() {
+  GraphicsEnvironment env;
+  env.forced = environment("ORVANTIS_GRAPHICS");
+  env.term = environment("TERM");
+  env.kitty_window = std::getenv("KITTY_WINDOW_ID") != nullptr;
+  env.in_tmux = std::getenv("TMUX") != nullptr;
+  if (environment("TERM_PROGRAM") == "tmux") env.tmux_version = environment("TERM_PROGRAM_VERSION");
+  return env;
+}
+
+int milliseconds_until(std::chrono::steady_clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  return static_cast<int>(std::max<long long>(left.count(), 0));
+}
+
+struct TerminalSize {
+  int columns = kTermColumns;
+  int rows = kTermRows;
+  int cell_width = 0;  // pixels; 0 when unknown
+  int cell_height = 0;
+};
+
+// What the terminal shows now, as far as this backend knows.
+enum class Shown { kUnknown, kCells, kImage, kEnlarge };
+
+class TerminalBackend final : public Backend {
+ public:
+  TerminalBackend(int in_fd, int out_fd, bool alternate_already_on);
+  ~TerminalBackend() override { restore_terminal(true); }
+
+  std::optional<std::string> read_line(LineEcho& echo) override;
+  std::optional<int> read_key(const ScreenModel& screen) override;
+  void show(const ScreenModel& screen) override { draw(screen, false); }
+  void beep() override { write_all(out_fd_, "\a"); }
+  void pause(int count) override;
+  void release() override;
+
+ private:
+  void acquire();
+  void begin_input();
+  void draw(const ScreenModel& screen, bool force_cursor);
+  std::string cells(const ScreenModel& screen);
+  std::string image(const ScreenModel& screen);
+  std::string clear_text();
+  std::string cursor(const ScreenModel& screen, bool force_cursor) const;
+  GraphicsKind graphics_kind();
+  GraphicsKind ask_terminal();
+  std::optional<KeyEvent> next_key(const ScreenModel& screen, bool force_cursor);
+  bool read_input();
+  void take_events();
+  void measure();
+  bool too_small() const { return size_.columns < kTermColumns || size_.rows < kTermRows; }
+  int origin_row() const { return std::max(0, (size_.rows - kTermRows) / 2); }
+  int origin_column() const { return std::max(0, (size_.columns - kTermColumns) / 2); }
+
+  int in_fd_;
+  int out_fd_;
+  bool acquired_ = false;
+  bool input_ended_ = false;
+  TerminalSize size_;
+  KeyDecoder decoder_;
+  std::deque<KeyEvent> keys_;
+  Shown shown_ = Shown::kUnknown;
+  TermGrid grid_{};                         // the cells shown, when kCells
+  std::vector<std::uint8_t> image_pixels_;  // the picture shown, when kImage
+  int image_background_ = 0;
+  std::optional<GraphicsKind> preset_graphics_;
+  std::optional<GraphicsKind> graphics_;
+  ScreenModel last_;  // redrawn when the window changes during a pause
+  bool has_last_ = false;
+};
+
+TerminalBackend::TerminalBackend(int in_fd, int out_fd, bool alternate_already_on)
+    : in_fd_(in_fd),
+      out_fd_(out_fd),
+      preset_graphics_(graphics_without_query(read_graphics_environment())) {
+  enter_alternate_screen(alternate_already_on);
+  measure();
+  acquire();
+}
+
+void TerminalBackend::acquire() {
+  if (acquired_) return;
+  unsetenv(kHandoverVariable);
+  set_raw_keyboard(true);
+  write_all(out_fd_, kDrawingModes);
+  acquired_ = true;
+}
+
+void TerminalBackend::release() {
+  if (!acquired_) return;
+  restore_terminal(false);  // settings, colours, cursor; the alternate screen stays
+  if (alternate_screen_active()) setenv(kHandoverVariable, "1", 1);
+  acquired_ = false;
+}
+
+// Keys typed before the program asks (during an animation, say) must not answer it.
+void TerminalBackend::begin_input() {
+  acquire();
+  tcflush(in_fd_, TCIFLUSH);
+  decoder_.reset();
+  keys_.clear();
+}
+
+std::optional<int> TerminalBackend::read_key(const ScreenModel& screen) {
+  begin_input();
+  draw(screen, false);
+  std::optional<KeyEvent> key = next_key(screen, false);
+  if (!key) return std::nullopt;
+  switch (key->kind) {
+    case KeyKind::kChar:
+    case KeyKind::kControl:
+      return key->ch;
+    case KeyKind::kEnter:
+      return '\r';
+    case KeyKind::kBackspace:
+      return 8;
+    case KeyKind::kEscape:
+      return 27;
+    default:
+      return 0;  // arrows and function keys: a key without a character
+  }
+}
+
+std::optional<std::string> TerminalBackend::read_line(LineEcho& echo) {
+  begin_input();
+  std::string typed;
+  draw(echo.screen(), true);
+  for (;;) {
+    std::optional<KeyEvent> key = next_key(echo.screen(), true);
+    if (!key) return std::nullopt;
+    if (key->kind == KeyKind::kEnter) return typed;
+    if (key->kind == KeyKind::kChar && echo.type_char(static_cast<char>(key->ch))) {
+      typed.push_back(static_cast<char>(key->ch));
+    } else if (key->kind == KeyKind::kBackspace && !typed.empty() && echo.erase_char()) {
+      typed.pop_back();
+    } else {
+      continue;  // nothing changed on the screen
+    }
+    draw(echo.screen(), true);
+  }
+}
+
+void TerminalBackend::pause(int count) {
+  if (count <= 0) return;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(count);
+  for (int left = count; left > 0; left = milliseconds_until(deadline)) {
+    pollfd wake{terminal_wake_fd(), POLLIN, 0};
+    if (poll(&wake, 1, left) <= 0) continue;
+    if (has_last_) {
+      draw(last_, false);
+    } else {
+      take_events();
+    }
+  }
+}
+
+// Returns the next key for the program, drawing again whenever the window changes;
+// nullopt when the input has ended.
+std::optional<KeyEvent> TerminalBackend::next_key(const ScreenModel& screen, bool force_cursor) {
+  for (;;) {
+    while (!keys_.empty()) {
+      KeyEvent key = std::move(keys_.front());
+      keys_.pop_front();
+      // Answers to queries are never keys; nor is anything typed at the enlarge request.
+      if (key.kind != KeyKind::kReply && !too_small()) return key;
+    }
+    if (input_ended_) return std::nullopt;
+    pollfd fds[2] = {{in_fd_, POLLIN, 0}, {terminal_wake_fd(), POLLIN, 0}};
+    int timeout = decoder_.pending() ? decoder_.pending_timeout_ms() : -1;
+    int ready = poll(fds, 2, timeout);
+    if (ready < 0 && errno != EINTR) input_ended_ = true;
+    if (ready < 0) continue;
+    if (ready == 0) {
+      std::vector<KeyEvent> events;
+      decoder_.expire(events);
+      keys_.insert(keys_.end(), events.begin(), events.end());
+      continue;
+    }
+    if (fds[1].revents & POLLIN) draw(screen, force_cursor);
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+      if (!read_input()) input_ended_ = true;
+      TerminalSize before = size_;
+      measure();
+      if (before.columns != size_.columns || before.rows != size_.rows) draw(screen, force_cursor);
+    }
+  }
+}
+
+bool TerminalBackend::read_input() {
+  char buffer[512];
+  ssize_t n = read(in_fd_, buffer, sizeof buffer);
+  if (n < 0) return errno == EINTR || errno == EAGAIN;
+  if (n == 0) return false;
+  std::vector<KeyEvent> events;
+  decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), events);
+  keys_.insert(keys_.end(), events.begin(), events.end());
+  return true;
+}
+
+void TerminalBackend::take_events() {
+  if (take_terminal_events() == 0) return;
+  measure();
+  shown_ = Shown::kUnknown;  // after a resize or a stop the terminal's picture is unknown
+}
+
+void TerminalBackend::measure() {
+  winsize ws{};
+  if (ioctl(out_fd_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return;
+  if (ws.ws_col != size_.columns || ws.ws_row != size_.rows) shown_ = Shown::kUnknown;
+  size_.columns = ws.ws_col;
+  size_.rows = ws.ws_row;
+  if (ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+    size_.cell_width = ws.ws_xpixel / ws.ws_col;
+    size_.cell_height = ws.ws_ypixel / ws.ws_row;
+  }
+}
+
+void TerminalBackend::draw(const ScreenModel& screen, bool force_cursor) {
+  acquire();
+  take_events();
+  if (&screen != &last_) last_ = screen;
+  has_last_ = true;
+  if (too_small()) {
+    if (shown_ != Shown::kEnlarge)
+      write_all(out_fd_, clear_text() + enlarge_frame(size_.columns, size_.rows));
+    shown_ = Shown::kEnlarge;
+    return;
+  }
+  bool as_image = screen.mode == ScreenMode::kGraphics && graphics_kind() != GraphicsKind::kBlocks;
+  std::string out(kBeginUpdate);
+  if (shown_ != (as_image ? Shown::kImage : Shown::kCells)) {
+    out += clear_text();
+    shown_ = Shown::kUnknown;
+  }
+  out += as_image ? image(screen) : cells(screen);
+  out += cursor(screen, force_cursor);
+  out += kEndUpdate;
+  write_all(out_fd_, out);
+}
+
+std::string TerminalBackend::clear_text() {
+  std::string out;
+  // A kitty image outlives a cleared screen; the program before this one may have left one.
+  if (preset_graphics_ == GraphicsKind::kKitty) out += kitty_delete(kKittyImage);
+  return out + "\033[0m\033[H\033[2J";
+}
+
+std::string TerminalBackend::cells(const ScreenModel& screen) {
+  TermGrid grid = screen.mode == ScreenMode::kGraphics ? blocks_grid(screen) : text_grid(screen);
+  std::string out =
+      diff_frame(shown_ == Shown::kCells ? &grid_ : nullptr, grid, origin_row(), origin_column());
+  grid_ = grid;
+  shown_ = Shown::kCells;
+  return out;
+}
+
+std::string TerminalBackend::image(const ScreenModel& screen) {
+  if (shown_ == Shown::kImage && image_pixels_ == screen.pixels &&
+      image_background_ == screen.background_code) {
+    return "";
+  }
+  std::string out = cursor_to(origin_row() + 1, origin_column() + 1);
+  if (graphics_kind() == GraphicsKind::kKitty) {
+    out += kitty_delete(kKittyImage) + kitty_image(screen, kKittyImage);
+  } else {
+    int cell_width = size_.cell_width > 0 ? size_.cell_width : kDefaultCellWidth;
+    int cell_height = size_.cell_height > 0 ? size_.cell_height : kDefaultCellHeight;
+    // An image reaching the terminal's last row scrolls the screen in some terminals, so
+    // there it stops one row short.
+    int rows = origin_row() + kTermRows < size_.rows ? kTermRows : kTermRows - 1;
+    out += sixel_image(screen, kTermColumns * cell_width, rows * cell_height);
+  }
+  image_pixels_ = screen.pixels;
+  image_background_ = screen.background_code;
+  shown_ = Shown::kImage;
+  return out;
+}
+
+std::string TerminalBackend::cursor(const ScreenModel& screen, bool force_cursor) const {
+  if (!screen.cursor_visible && !force_cursor) return "";
+  int row = std::clamp(screen.cursor_row, 1, kTermRows);
+  int column = std::clamp(screen.cursor_column, 1, std::max(screen.columns, 1));
+  bool wide = screen.mode == ScreenMode::kGraphics || screen.columns <= kGraphicsColumns;
+  int term_column = wide ? 2 * column - 1 : column;
+  return cursor_to(origin_row() + row, origin_column() + term_column) + "\033[?25h";
+}
+
+GraphicsKind TerminalBackend::graphics_kind() {
+  if (!graphics_) graphics_ = preset_graphics_ ? *preset_graphics_ : ask_terminal();
+  return *graphics_;
+}
+
+// Asks for the cell size in pixels and the device attributes (DA1); terminals answer in
+// order, so the DA1 answer ends the wait. Keys typed meanwhile came before the picture
+// and are dropped; a partial answer stays in the decoder and is discarded when it ends.
+GraphicsKind TerminalBackend::ask_terminal() {
+  write_all(out_fd_, "\033[16t\033[c");
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kQueryWaitMs);
+  for (int left = kQueryWaitMs; left > 0; left = milliseconds_until(deadline)) {
+    pollfd in{in_fd_, POLLIN, 0};
+    int ready = poll(&in, 1, left);
+    if (ready < 0 && errno == EINTR) continue;
+    char buffer[256];
+    ssize_t n = ready > 0 ? read(in_fd_, buffer, sizeof buffer) : -1;
+    if (n <= 0) break;
+    std::vector<KeyEvent> events;
+    decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), events);
+    for (const KeyEvent& event : events) {
+      if (event.kind != KeyKind::kReply) continue;
+      if (auto cell = cell_size_reply(event.reply); cell && size_.cell_width == 0) {
+        size_.cell_width = cell->first;
+        size_.cell_height = cell->second;
+      }
+      if (event.reply.starts_with("[?") && event.reply.ends_with("c")) {
+        return da1_offers_sixel(event.reply) ? GraphicsKind::kSixel : GraphicsKind::kBlocks;
+      }
+    }
+  }
+  return GraphicsKind::kBlocks;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_terminal_backend(std::string* error) {
+  auto fail = [&](std::string message) -> std::unique_ptr<Backend> {
+    if (error) *error = std::move(message);
+    return nullptr;
+  };
+  if (!isatty(STDIN_FILENO)) return fail("standard input is not a terminal");
+  int out_fd = STDOUT_FILENO;
+  if (!isatty(out_fd)) {
+    // Output redirected away from the terminal: draw on the terminal all the same.
+    out_fd = open("/dev/tty", O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (out_fd < 0) return fail(std::string("cannot open /dev/tty: ") + std::strerror(errno));
+  }
+  const char* handover = std::getenv(kHandoverVariable);
+  bool alternate_on = handover != nullptr && std::string_view(handover) == "1";
+  unsetenv(kHandoverVariable);
+  if (!take_terminal(STDIN_FILENO, out_fd, error)) return nullptr;
+  return std::make_unique<TerminalBackend>(STDIN_FILENO, out_fd, alternate_on);
+}
+
+}  // namespace orv

@@ -1,0 +1,97 @@
+#include "common/terminal_frame.h"
+
+#include <algorithm>
+
+#include "common/cp437.h"
+
+namespace orv {
+
+int ansi_from_pc(int pc_color) {
+  // The PC puts blue in bit 0 and red in bit 2; ANSI the other way round.
+  int c = pc_color & 15;
+  return (c & 8) | ((c & 1) << 2) | (c & 2) | ((c & 4) >> 2);
+}
+
+int sgr_foreground(int ansi) { return ansi < 8 ? 30 + ansi : 90 + ansi - 8; }
+int sgr_background(int ansi) { return ansi < 8 ? 40 + ansi : 100 + ansi - 8; }
+
+TermGrid text_grid(const ScreenModel& screen) {
+  TermGrid grid{};
+  bool wide = screen.columns <= kGraphicsColumns;
+  int columns = wide ? kGraphicsColumns : kTermColumns;
+  for (int r = 0; r < kTermRows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const Cell& cell = screen.cells[r][c];
+      TermCell& out = grid[r][wide ? 2 * c : c];
+      out.glyph = cp437_to_utf8(cell.ch);
+      out.fg = static_cast<std::uint8_t>(ansi_from_pc(cell.color));
+      out.bg = 0;
+    }
+  }
+  return grid;
+}
+
+std::string cursor_to(int row, int column) {
+  return "\033[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+std::string diff_frame(const TermGrid* before, const TermGrid& after, int origin_row,
+                       int origin_column) {
+  std::string out;
+  int pen_fg = -1, pen_bg = -1;
+  int at_row = -1, at_column = -1;  // where the terminal's cursor stands after the last glyph
+  for (int r = 0; r < kTermRows; ++r) {
+    for (int c = 0; c < kTermColumns; ++c) {
+      const TermCell& cell = after[r][c];
+      if (before != nullptr && (*before)[r][c] == cell) continue;
+      if (r != at_row || c != at_column)
+        out += cursor_to(origin_row + r + 1, origin_column + c + 1);
+      if (cell.fg != pen_fg || cell.bg != pen_bg) {
+        out += "\033[" + std::to_string(sgr_foreground(cell.fg)) + ";" +
+               std::to_string(sgr_background(cell.bg)) + "m";
+        pen_fg = cell.fg;
+        pen_bg = cell.bg;
+      }
+      out += cell.glyph;
+      at_row = r;
+      at_column = c + 1;
+    }
+  }
+  return out;
+}
+
+std::string enlarge_request(int columns, int rows) {
+  return "Please enlarge the terminal to at least 80 x 25 (now " + std::to_string(columns) + "x" +
+         std::to_string(rows) + ")";
+}
+
+std::vector<std::string> wrap_words(std::string_view text, int width) {
+  std::vector<std::string> lines;
+  auto limit = static_cast<std::size_t>(std::max(width, 1));
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string word(text.substr(start, std::min(end - start, limit)));
+    if (!line.empty() && line.size() + 1 + word.size() > limit) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string enlarge_frame(int columns, int rows) {
+  std::string out = "\033[0m\033[H\033[2J";
+  std::vector<std::string> lines = wrap_words(enlarge_request(columns, rows), columns);
+  for (int i = 0; i < static_cast<int>(lines.size()) && i < std::max(rows, 1); ++i) {
+    out += cursor_to(i + 1, 1) + lines[i];
+  }
+  return out;
+}
+
+}  // namespace orv

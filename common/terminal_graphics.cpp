@@ -1,0 +1,251 @@
+#include "common/terminal_graphics.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "common/cp437.h"
+
+namespace orv {
+namespace {
+
+struct Rgb {
+  std::uint8_t r, g, b;
+};
+
+Rgb palette_rgb(int color, int background_code) {
+  switch (color & 3) {
+    case 1:
+      return {85, 255, 255};
+    case 2:
+      return {255, 85, 255};
+    case 3:
+      return {255, 255, 255};
+    default:
+      return background_code == 17 ? Rgb{0, 0, 170} : Rgb{0, 0, 0};
+  }
+}
+
+// Indexed by the quadrants present: 1 upper left, 2 upper right, 4 lower left, 8 lower
+// right. A full cell is a blank in the ink colour, as a full block shows seams in some fonts.
+constexpr std::array<std::string_view, 16> kQuadrants = {" ", "▘", "▝", "▀", "▖", "▌", "▞", "▛",
+                                                         "▗", "▚", "▐", "▜", "▄", "▙", "▟", "█"};
+
+constexpr int kBlockWidth = kPixelWidth / kTermColumns;  // 4 pixels
+constexpr int kBlockHeight = kPixelHeight / kTermRows;   // 8 pixels
+
+TermCell block_cell(const ScreenModel& screen, int row, int column) {
+  int x0 = column * kBlockWidth, y0 = row * kBlockHeight;
+  std::array<int, 4> counts{};
+  for (int y = y0; y < y0 + kBlockHeight; ++y) {
+    for (int x = x0; x < x0 + kBlockWidth; ++x) ++counts[screen.pixel(x, y) & 3];
+  }
+  std::array<int, 4> order = {0, 1, 2, 3};
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return counts[a] > counts[b]; });
+  int first = order[0], second = counts[order[1]] > 0 ? order[1] : order[0];
+  // Thin lines must survive: where the background is one of the two colours, any other
+  // pixel in a quadrant makes it ink, so a one-pixel line shows as a half-cell stroke.
+  int paper = (first == 0 || second == 0) ? 0 : first;
+  int ink = paper == first ? second : first;
+  unsigned mask = 0;
+  for (int q = 0; q < 4; ++q) {
+    int qx = x0 + (q & 1) * 2, qy = y0 + (q >> 1) * 4;
+    for (int y = qy; y < qy + 4; ++y) {
+      for (int x = qx; x < qx + 2; ++x) {
+        if ((screen.pixel(x, y) & 3) != paper) mask |= 1u << q;
+      }
+    }
+  }
+  if (ink == paper) mask = 0;
+  int bg = palette_ansi(mask == 15 ? ink : paper, screen.background_code);
+  int fg = palette_ansi(ink, screen.background_code);
+  return TermCell{kQuadrants[mask == 15 ? 0 : mask], static_cast<std::uint8_t>(fg),
+                  static_cast<std::uint8_t>(bg)};
+}
+
+bool blank_char(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 255; }
+
+// Run-length form of one colour's sixel characters across the image.
+void append_sixel_run(std::string& out, char sixel, int count) {
+  if (count > 3) {
+    out += '!' + std::to_string(count) + sixel;
+  } else {
+    out.append(static_cast<std::size_t>(count), sixel);
+  }
+}
+
+void append_sixel_band(std::string& out, const ScreenModel& screen, int top, int width, int height,
+                       const std::vector<int>& source_x) {
+  int rows = std::min(6, height - top);
+  std::array<std::vector<std::uint8_t>, 4> bits;
+  for (auto& b : bits) b.assign(static_cast<std::size_t>(width), 0);
+  for (int dy = 0; dy < rows; ++dy) {
+    int sy = (top + dy) * kPixelHeight / height;
+    for (int x = 0; x < width; ++x) {
+      bits[screen.pixel(source_x[static_cast<std::size_t>(x)], sy) & 3]
+          [static_cast<std::size_t>(x)] |= static_cast<std::uint8_t>(1u << dy);
+    }
+  }
+  bool first = true;
+  for (int color = 0; color < 4; ++color) {
+    const auto& line = bits[static_cast<std::size_t>(color)];
+    int last = width - 1;
+    while (last >= 0 && line[static_cast<std::size_t>(last)] == 0) --last;
+    if (last < 0) continue;
+    out += first ? "" : "$";
+    out += '#' + std::to_string(color);
+    first = false;
+    for (int x = 0; x <= last;) {
+      int run = 1;
+      while (x + run <= last &&
+             line[static_cast<std::size_t>(x + run)] == line[static_cast<std::size_t>(x)])
+        ++run;
+      append_sixel_run(out, static_cast<char>('?' + line[static_cast<std::size_t>(x)]), run);
+      x += run;
+    }
+  }
+}
+
+std::string base64(const std::vector<std::uint8_t>& data) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((data.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < data.size(); i += 3) {
+    std::uint32_t v = data[i] << 16;
+    if (i + 1 < data.size()) v |= data[i + 1] << 8;
+    if (i + 2 < data.size()) v |= data[i + 2];
+    out += kDigits[(v >> 18) & 63];
+    out += kDigits[(v >> 12) & 63];
+    out += i + 1 < data.size() ? kDigits[(v >> 6) & 63] : '=';
+    out += i + 2 < data.size() ? kDigits[v & 63] : '=';
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<GraphicsKind> graphics_without_query(const GraphicsEnvironment& env) {
+  if (env.forced == "sixel") return GraphicsKind::kSixel;
+  if (env.forced == "kitty") return GraphicsKind::kKitty;
+  if (env.forced == "blocks") return GraphicsKind::kBlocks;
+  // Inside tmux the kitty protocol would need pass-through and placeholders; blocks work.
+  if (!env.in_tmux && (env.term == "xterm-kitty" || env.kitty_window)) return GraphicsKind::kKitty;
+  // tmux 3.3 answers DA1 with the outer terminal's sixel ability but swallows the images.
+  if (env.in_tmux && (env.tmux_version.empty() || env.tmux_version.starts_with("3.3"))) {
+    return GraphicsKind::kBlocks;
+  }
+  return std::nullopt;
+}
+
+bool da1_offers_sixel(std::string_view reply) {
+  if (!reply.starts_with("[?") || !reply.ends_with("c")) return false;
+  std::string_view params = reply.substr(2, reply.size() - 3);
+  while (!params.empty()) {
+    std::size_t end = std::min(params.find(';'), params.size());
+    if (params.substr(0, end) == "4") return true;
+    params.remove_prefix(std::min(end + 1, params.size()));
+  }
+  return false;
+}
+
+std::optional<std::pair<int, int>> cell_size_reply(std::string_view reply) {
+  if (!reply.starts_with("[6;") || !reply.ends_with("t")) return std::nullopt;
+  std::string_view rest = reply.substr(3, reply.size() - 4);
+  std::size_t split = rest.find(';');
+  if (split == std::string_view::npos) return std::nullopt;
+  auto number = [](std::string_view digits) {
+    int value = 0;
+    if (digits.empty() || digits.size() > 5) return 0;
+    for (char d : digits) {
+      if (d < '0' || d > '9') return 0;
+      value = value * 10 + (d - '0');
+    }
+    return value;
+  };
+  int height = number(rest.substr(0, split)), width = number(rest.substr(split + 1));
+  if (width == 0 || height == 0) return std::nullopt;
+  return std::pair{width, height};
+}
+
+int palette_ansi(int color, int background_code) {
+  switch (color & 3) {
+    case 1:
+      return 14;  // bright cyan
+    case 2:
+      return 13;  // bright magenta
+    case 3:
+      return 15;  // bright white
+    default:
+      return background_code == 17 ? 4 : 0;
+  }
+}
+
+TermGrid blocks_grid(const ScreenModel& screen) {
+  TermGrid grid{};
+  for (int r = 0; r < kTermRows; ++r) {
+    for (int c = 0; c < kTermColumns; ++c) grid[r][c] = block_cell(screen, r, c);
+  }
+  // The console has drawn the text into the pixels too, but an 8 x 8 character shrunk to
+  // two cells of quadrants cannot be read; so a text cell that holds a character shows
+  // that character in white in the first of its two terminal columns, the second blank.
+  auto paper = static_cast<std::uint8_t>(palette_ansi(0, screen.background_code));
+  for (int r = 0; r < kTermRows; ++r) {
+    for (int c = 0; c < kGraphicsColumns; ++c) {
+      std::uint8_t ch = screen.cells[r][c].ch;
+      if (blank_char(ch)) continue;
+      grid[r][2 * c] = TermCell{cp437_to_utf8(ch), 15, paper};
+      grid[r][2 * c + 1] = TermCell{" ", 15, paper};
+    }
+  }
+  return grid;
+}
+
+std::string sixel_image(const ScreenModel& screen, int width, int height) {
+  width = std::clamp(width, 1, 4096);
+  height = std::clamp(height, 1, 4096);
+  std::vector<int> source_x(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) source_x[static_cast<std::size_t>(x)] = x * kPixelWidth / width;
+  // P2 = 1: pixels left at 0 keep what is under them; every pixel is painted anyway.
+  std::string out = "\033P0;1;0q\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
+  for (int color = 0; color < 4; ++color) {
+    Rgb rgb = palette_rgb(color, screen.background_code);
+    auto percent = [](int v) { return std::to_string((v * 100 + 127) / 255); };
+    out += "#" + std::to_string(color) + ";2;" + percent(rgb.r) + ";" + percent(rgb.g) + ";" +
+           percent(rgb.b);
+  }
+  for (int top = 0; top < height; top += 6) {
+    if (top > 0) out += '-';
+    append_sixel_band(out, screen, top, width, height, source_x);
+  }
+  return out + "\033\\";
+}
+
+std::string kitty_image(const ScreenModel& screen, int image_id) {
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(static_cast<std::size_t>(kPixelWidth) * kPixelHeight * 3);
+  for (std::uint8_t p : screen.pixels) {
+    Rgb c = palette_rgb(p, screen.background_code);
+    rgb.insert(rgb.end(), {c.r, c.g, c.b});
+  }
+  std::string payload = base64(rgb);
+  constexpr std::size_t kChunk = 4096;  // the protocol's largest chunk
+  std::string out;
+  for (std::size_t at = 0; at < payload.size(); at += kChunk) {
+    bool more = at + kChunk < payload.size();
+    out += "\033_G";
+    if (at == 0) {
+      out += "a=T,f=24,s=320,v=200,c=80,r=25,C=1,i=" + std::to_string(image_id) + ",";
+    }
+    out += "q=2,m=" + std::string(more ? "1" : "0") + ";";
+    out += payload.substr(at, kChunk);
+    out += "\033\\";
+  }
+  return out;
+}
+
+std::string kitty_delete(int image_id) {
+  return "\033_Ga=d,d=I,i=" + std::to_string(image_id) + ",q=2\033\\";
+}
+
+}  // namespace orv

@@ -1,0 +1,57 @@
+// The graphics screen on a terminal: as a sixel image, a kitty-protocol image, or a
+// picture of Unicode quadrant blocks. Pixels are the model's 320 x 200, colours 0-3 of
+// palette 1 (0 the background of code 16 black or 17 blue, 1 cyan, 2 magenta, 3 white).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "common/screen_model.h"
+#include "common/terminal_frame.h"
+
+namespace orv {
+
+enum class GraphicsKind { kSixel, kKitty, kBlocks };
+
+/// What the environment tells about the terminal, read once at start.
+struct GraphicsEnvironment {
+  std::string forced;         ///< ORVANTIS_GRAPHICS: "sixel", "kitty", "blocks" or other
+  std::string term;           ///< TERM
+  bool kitty_window = false;  ///< KITTY_WINDOW_ID is set
+  bool in_tmux = false;       ///< TMUX is set
+  std::string tmux_version;   ///< TERM_PROGRAM_VERSION when TERM_PROGRAM is tmux
+};
+
+/// The kind settled without asking the terminal, or nullopt when the answer to the DA1
+/// query decides (sixel where it offers attribute 4, blocks otherwise).
+std::optional<GraphicsKind> graphics_without_query(const GraphicsEnvironment& env);
+
+/// True when a DA1 answer such as "[?62;4;22c" (the text after ESC) lists attribute 4.
+bool da1_offers_sixel(std::string_view reply);
+
+/// The cell size in pixels (width, height) from an answer to CSI 16 t such as
+/// "[6;20;10t"; nullopt for any other text or a size of 0.
+std::optional<std::pair<int, int>> cell_size_reply(std::string_view reply);
+
+/// The ANSI colour 0-15 of pixel colour 0-3 under `background_code` 16 or 17.
+int palette_ansi(int color, int background_code);
+
+/// The screen as quadrant blocks: each terminal cell covers 4 x 8 pixels as 2 x 2
+/// quadrants in the cell's two most frequent colours; non-blank text cells are printed
+/// as characters over the picture.
+TermGrid blocks_grid(const ScreenModel& screen);
+
+/// A sixel image of the screen scaled (nearest pixel) to `width` x `height` pixels,
+/// 1 to 4096 each; it leaves the terminal's text cursor where the terminal puts it.
+std::string sixel_image(const ScreenModel& screen, int width, int height);
+
+/// A kitty-protocol image `image_id` of the screen, shown at the cursor over 80 x 25
+/// cells without moving the cursor and without an answer from the terminal.
+std::string kitty_image(const ScreenModel& screen, int image_id);
+
+/// The kitty command that removes image `image_id` and frees its data.
+std::string kitty_delete(int image_id);
+
+}  // namespace orv

@@ -1,0 +1,209 @@
+// Everything a signal handler touches is a plain global written before the handlers are
+// installed, or an atomic; the handlers call only write, tcsetattr, sigaction,
+// sigprocmask and raise.
+#include "common/terminal_restore.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+namespace orv {
+namespace {
+
+// ST first: a signal may have cut a sixel or kitty image short, and the terminal would
+// swallow the rest as part of it.
+constexpr char kResetModes[] = "\033\\\033[?2026l\033[0m\033[?7h\033[?25h";
+constexpr char kLeaveAlternate[] = "\033[?1049l";
+constexpr char kEnterAlternate[] = "\033[?1049h";
+constexpr char kDrawingModes[] = "\033[?25l\033[?7l";
+
+int g_in_fd = -1;
+int g_out_fd = -1;
+int g_wake[2] = {-1, -1};
+termios g_found{};
+termios g_raw{};
+volatile sig_atomic_t g_taken = 0;
+volatile sig_atomic_t g_raw_on = 0;
+volatile sig_atomic_t g_alternate_on = 0;
+std::atomic<unsigned> g_events{0};
+std::terminate_handler g_previous_terminate = nullptr;
+
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
+                                  SIGSEGV, SIGBUS,  SIGFPE, SIGABRT};
+
+void write_text(const char* text, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = write(g_out_fd, text, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+template <std::size_t N>
+void write_text(const char (&text)[N]) {
+  write_text(text, N - 1);
+}
+
+void install(int sig, void (*handler)(int), int flags = SA_RESTART) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(sig, &action, nullptr);
+}
+
+// A crash from a runaway recursion leaves no stack for the handler; it runs on its own.
+void install_signal_stack() {
+  static char stack_memory[64 * 1024];
+  stack_t stack{};
+  stack.ss_sp = stack_memory;
+  stack.ss_size = sizeof stack_memory;
+  sigaltstack(&stack, nullptr);
+}
+
+void wake(unsigned event) {
+  g_events.fetch_or(event);
+  char byte = 1;
+  [[maybe_unused]] ssize_t n = write(g_wake[1], &byte, 1);
+}
+
+// Restore, then let the signal do what it would have done: end the process (with a core
+// for the crashes). The raised signal is blocked until this handler returns.
+void on_ending_signal(int sig) {
+  int saved_errno = errno;
+  restore_terminal(true);
+  install(sig, SIG_DFL);
+  raise(sig);
+  errno = saved_errno;
+}
+
+void on_stop_signal(int) {
+  int saved_errno = errno;
+  bool was_raw = g_raw_on, was_alternate = g_alternate_on;
+  restore_terminal(true);
+  install(SIGTSTP, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);  // the process stops here until SIGCONT
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  install(SIGTSTP, on_stop_signal);
+  if (was_alternate) {
+    write_text(kEnterAlternate);
+    g_alternate_on = 1;
+  }
+  if (was_raw) {
+    write_text(kDrawingModes);
+    tcsetattr(g_in_fd, TCSADRAIN, &g_raw);
+    g_raw_on = 1;
+  }
+  wake(kTerminalContinued);
+  errno = saved_errno;
+}
+
+void on_continue_signal(int) {
+  int saved_errno = errno;
+  wake(kTerminalContinued);
+  errno = saved_errno;
+}
+
+void on_resize_signal(int) {
+  int saved_errno = errno;
+  wake(kTerminalResized);
+  errno = saved_errno;
+}
+
+void on_terminate() {
+  restore_terminal(true);
+  if (g_previous_terminate != nullptr) g_previous_terminate();
+  std::abort();
+}
+
+void restore_at_exit() { restore_terminal(true); }
+
+termios raw_settings(const termios& found) {
+  termios raw = found;
+  raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+void install_handlers() {
+  install_signal_stack();
+  for (int sig : kEndingSignals) install(sig, on_ending_signal, SA_RESTART | SA_ONSTACK);
+  install(SIGTSTP, on_stop_signal);
+  install(SIGCONT, on_continue_signal);
+  install(SIGWINCH, on_resize_signal);
+  g_previous_terminate = std::set_terminate(on_terminate);
+  std::atexit(restore_at_exit);
+}
+
+}  // namespace
+
+bool take_terminal(int in_fd, int out_fd, std::string* error) {
+  if (g_taken) return true;
+  if (tcgetattr(in_fd, &g_found) != 0) {
+    if (error) *error = std::string("cannot read the terminal settings: ") + std::strerror(errno);
+    return false;
+  }
+  if (pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (error) *error = std::string("cannot make a pipe: ") + std::strerror(errno);
+    return false;
+  }
+  g_in_fd = in_fd;
+  g_out_fd = out_fd;
+  g_raw = raw_settings(g_found);
+  g_taken = 1;
+  install_handlers();
+  return true;
+}
+
+void set_raw_keyboard(bool raw) {
+  if (!g_taken || static_cast<bool>(g_raw_on) == raw) return;
+  tcsetattr(g_in_fd, TCSADRAIN, raw ? &g_raw : &g_found);
+  g_raw_on = raw;
+}
+
+void enter_alternate_screen(bool already_there) {
+  if (!g_taken || g_alternate_on) return;
+  if (!already_there) write_text(kEnterAlternate);
+  g_alternate_on = 1;
+}
+
+bool alternate_screen_active() { return g_alternate_on; }
+
+void restore_terminal(bool leave_alternate) {
+  if (!g_taken) return;
+  write_text(kResetModes);
+  if (leave_alternate && g_alternate_on) {
+    write_text(kLeaveAlternate);
+    g_alternate_on = 0;
+  }
+  if (g_raw_on) {
+    tcsetattr(g_in_fd, TCSADRAIN, &g_found);
+    g_raw_on = 0;
+  }
+}
+
+int terminal_wake_fd() { return g_wake[0]; }
+
+unsigned take_terminal_events() {
+  char buffer[64];
+  while (read(g_wake[0], buffer, sizeof buffer) > 0) {
+  }
+  return g_events.exchange(0);
+}
+
+}  // namespace orv
