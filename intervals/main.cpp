@@ -1,0 +1,6 @@
+#include "common/program.h"
+#include "intervals/tivarne.h"
+
+int main(int argc, char** argv) {
+  return orv::run_program("TIVARNE", argc, argv, orv::tivarne_main);
+}

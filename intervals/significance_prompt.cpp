@@ -1,0 +1,38 @@
+#include "intervals/significance_prompt.h"
+
+#include "intervals/sample_prompt.h"
+
+namespace orv {
+namespace {
+
+double ask_alpha(Console& console) {
+  console.print_line();
+  console.print_line();
+  console.set_color(10);
+  console.print_line();
+  console.print("ENTER THE LEVEL OF SIGNIFICANCE ");
+  console.set_color(15);
+  console.print(kAlpha);
+  console.set_color(10);
+  double alpha = 0;
+  console.input_line("", alpha);
+  return alpha;
+}
+
+}  // namespace
+
+double ask_significance_level(Console& console, const std::function<bool(double)>& computable) {
+  for (;;) {
+    double alpha = ask_alpha(console);
+    if (alpha >= 1 || alpha <= 0) {
+      print_error(console, kAlphaRangeError);
+    } else if (!computable(alpha)) {
+      // The normal quantile's approximation breaks down for tail probabilities near 1E-154.
+      print_error(console, kAlphaTooSmallError);
+    } else {
+      return alpha;
+    }
+  }
+}
+
+}  // namespace orv

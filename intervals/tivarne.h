@@ -1,0 +1,51 @@
+// The confidence intervals program: its start screen, its directory and the loop over the
+// places the directory leads to.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "common/console.h"
+
+namespace orv {
+
+/// The places of the program; each screen returns the next one.
+enum class IntervalsPlace {
+  kDirectory,
+  kOneSample,
+  kIndependent,
+  kPaired,
+  kFileDirectory,
+  kMain,
+  kExit,
+};
+
+/// One entry of the confidence interval directory; entry i is selected by typing i.
+struct IntervalsEntry {
+  std::string_view text;
+  IntervalsPlace place;
+};
+
+inline constexpr std::array<IntervalsEntry, 6> kIntervalsEntries = {{
+    {"1.  ONE SAMPLE ANALYSIS", IntervalsPlace::kOneSample},
+    {"2.  TWO SAMPLE INDEPENDENT ANALYSIS", IntervalsPlace::kIndependent},
+    {"3.  TWO SAMPLE DEPENDENT ANALYSIS", IntervalsPlace::kPaired},
+    {"4.  BRANCH TO FILE DIRECTORY", IntervalsPlace::kFileDirectory},
+    {"5.  RETURN TO MAIN DIRECTORY", IntervalsPlace::kMain},
+    {"6.  EXIT", IntervalsPlace::kExit},
+}};
+
+/// The entry chosen by a typed selection: exactly 1 to 6, else nullptr.
+const IntervalsEntry* intervals_entry_for(double selection);
+
+/// The start screen on the graphics screen; waits for a key.
+void show_intervals_start(Console& console);
+
+/// The confidence interval directory until a valid selection is typed; its place.
+IntervalsPlace confidence_interval_directory(Console& console);
+
+/// The program TIVARNE: start screen, then the directory and its places until the program
+/// chains to another or ends.
+void tivarne_main(Console& console);
+
+}  // namespace orv
