@@ -27,7 +27,7 @@ tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks $bin/title; stty -g > after; echo
 # A key pressed during the animation must not cut it short or reach the main directory.
 sleep 0.3
 tmux_ send-keys -t t x
-wait_for KALIMBRO 10
+wait_for "K A L I M B R O" 10
 sleep 1
 if screen | grep -qF "MAIN DIRECTORY"; then echo "FAIL: a key typed during the title was taken"; exit 1; fi
 tmux_ send-keys -t t Enter
