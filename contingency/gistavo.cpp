@@ -7,19 +7,19 @@ namespace orv {
 namespace {
 
 struct DirectoryEntry {
-  float number;
   std::string_view text;
+  float number;
   GistavoPlace place;
 };
 
 constexpr DirectoryEntry kDirectoryEntries[] = {
-    {.number = 1, .text = "  1.  CONTINGENCY TABLE", .place = GistavoPlace::kTableScreen},
-    {.number = 2,
-     .text = "  2.  GOODNESS OF FIT STATISTICS",
+    {.text = "  1.  CONTINGENCY TABLE", .number = 1, .place = GistavoPlace::kTableScreen},
+    {.text = "  2.  GOODNESS OF FIT STATISTICS",
+     .number = 2,
      .place = GistavoPlace::kStatisticsScreen},
-    {.number = 3, .text = "  3.  INPUT NEW DATA", .place = GistavoPlace::kTableEntry},
-    {.number = 4, .text = "  4.  RETURN TO MAIN DIRECTORY", .place = GistavoPlace::kMainDirectory},
-    {.number = 5, .text = "  5.  EXIT", .place = GistavoPlace::kExit},
+    {.text = "  3.  INPUT NEW DATA", .number = 3, .place = GistavoPlace::kTableEntry},
+    {.text = "  4.  RETURN TO MAIN DIRECTORY", .number = 4, .place = GistavoPlace::kMainDirectory},
+    {.text = "  5.  EXIT", .number = 5, .place = GistavoPlace::kExit},
 };
 
 void draw_directory(Console& console) {

@@ -140,6 +140,14 @@ TEST(GistavoDirectory, LeavesForMainOrEndsInTextMode) {
   EXPECT_EQ(exit.row_text(2), "");
 }
 
+TEST(GistavoDirectory, MissingMainReturnsToTheDirectory) {
+  GistavoSession s("\n4\n\n");
+  s.console.set_program_finder([](std::string_view) { return false; });
+  EXPECT_EQ(s.run(), "EOF");
+  EXPECT_EQ(s.text_at(2, 25, 27), "CONTINGENCY TABLE DIRECTORY");
+  EXPECT_EQ(s.row_text(16), "SELECTION?");
+}
+
 TEST(GistavoDirectory, ScreensBeforeAnyTableAreErrors) {
   GistavoSession table("\n1\n");
   EXPECT_EQ(table.run(), "EOF");

@@ -8,7 +8,8 @@
 namespace orv {
 
 /// Phi(z): probability that a standard normal variable is below z, any real z; absolute
-/// error below 1.5e-7. `Real` is the precision of every step (double unless asked).
+/// error below 1.5e-7 in double. `Real` is the precision of every step (double unless
+/// asked; float, for single-precision callers, adds its rounding of about 2e-6).
 template <std::floating_point Real = double>
 Real normal_cdf(std::type_identity_t<Real> z);
 

@@ -78,7 +78,8 @@ TEST(NormalQuantile, IsWithinAMillionthOfZeroAtOneHalf) {
 }
 
 TEST(NormalQuantile, InvertsNormalCdfWithinApproximationError) {
-  for (double p = 0.001; p < 1.0; p += 0.0137) {
+  for (int step = 0; step < 73; ++step) {
+    const double p = 0.001 + 0.0137 * step;
     SCOPED_TRACE(p);
     EXPECT_NEAR(normal_cdf(normal_quantile(p)), p, 4.5e-4);
   }
