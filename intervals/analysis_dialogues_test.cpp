@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "intervals/intervals_session.h"
+#include "intervals/result_screens.h"
 #include "intervals/sample_prompt.h"
 #include "intervals/significance_prompt.h"
 
@@ -28,6 +30,7 @@ class AnalysisDialogue : public ::testing::Test {
     folder_.add_data_set("SINGLE", {"7"});
     folder_.add_data_set("FLAT", {"4", "4", "4"});
     folder_.add_data_set("FLAT2", {".5", ".5", ".5", ".5"});
+    folder_.add_data_set("EMPTY", {});
   }
   ScratchFolder folder_;
 };
@@ -115,6 +118,221 @@ TEST_F(AnalysisDialogue, ConfidenceLevelShowsSevenDigits) {
   IntervalsSession s("ONE\n.001\n");
   EXPECT_EQ(s.run(run_one_sample), "EOF");
   EXPECT_EQ(s.text_at(14, 16, 47), " 99.9  PERCENT CONFIDENCE INTERVAL FOR THE MEAN");
+}
+
+TEST_F(AnalysisDialogue, NotFoundAsksRetryOrAbortInColour11) {
+  IntervalsSession s("NOPE\n");
+  EXPECT_EQ(s.run(run_one_sample), "EOF");
+  // cls, two empty lines, then an empty line before the prompt.
+  EXPECT_EQ(s.row_text(4), std::string(kOneSamplePrompt) + "? NOPE");
+  EXPECT_EQ(s.color_at(4, 1), kNormal);
+  EXPECT_EQ(s.row_text(5), "");
+  EXPECT_EQ(s.row_text(6), std::string(kNotFoundQuestion) + "?");
+  EXPECT_EQ(s.color_at(6, 1), kError);
+}
+
+TEST_F(AnalysisDialogue, NotFoundTakesOnlyRetryOrAbort) {
+  struct Case {
+    const char* script;
+    const char* ended;
+    int questions;
+    int prompts;
+  };
+  constexpr Case kCases[] = {
+      {"NOPE\nx\n\nR\nONE\n.05\n", "EOF", 3, 2},  // "x" and the empty answer ask again
+      {"NOPE\nr\nONE\n.05\n", "EOF", 1, 2},
+      {"NOPE\nA\n", "returned", 1, 1},
+      {"NOPE\na\n", "returned", 1, 1},
+      {"nope\nR\nNOPE\nR\none\nR\nONE\n.05\n", "EOF", 3, 4},  // names keep their case
+      {"0\n", "returned", 0, 1},
+      {"\nR\nONE\n.05\n", "EOF", 1, 2},  // the empty name is looked up too
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.script);
+    IntervalsSession s(c.script);
+    EXPECT_EQ(s.run(run_one_sample), c.ended);
+    EXPECT_EQ(s.times_asked(std::string(kNotFoundQuestion)), c.questions);
+    EXPECT_EQ(s.times_asked(std::string(kOneSamplePrompt)), c.prompts);
+    if (std::string(c.ended) == "EOF") {
+      EXPECT_EQ(s.text_at(16, 22, 26), "       1.0367       4.9633");
+    }
+  }
+}
+
+TEST_F(AnalysisDialogue, ListedNameWithoutItsFileIsNotFound) {
+  folder_.add_data_set("GONE", {"1", "2"});
+  std::filesystem::remove("GONE");
+  IntervalsSession s("GONE\nA\n");
+  EXPECT_EQ(s.run(run_one_sample), "returned");
+  EXPECT_EQ(s.times_asked(std::string(kNotFoundQuestion)), 1);
+}
+
+TEST_F(AnalysisDialogue, RetryAfterAMissingSecondFileAsksForTheSecondAgain) {
+  for (const char* retry : {"R", "r"}) {
+    SCOPED_TRACE(retry);
+    IntervalsSession s(std::string("ONE\nNOPE\n") + retry + "\nTWO\n.05\n");
+    EXPECT_EQ(s.run(run_paired), "EOF");
+    EXPECT_EQ(s.times_asked(std::string(kFirstFilePrompt)), 1);
+    EXPECT_EQ(s.times_asked(std::string(kSecondFilePrompt)), 2);
+    EXPECT_EQ(s.text_at(15, 22, 26), "      -4.9633      -1.0367");
+  }
+  IntervalsSession missing_first("NOPE\nR\nONE\nTWO\n.05\n");
+  EXPECT_EQ(missing_first.run(run_independent), "EOF");
+  EXPECT_EQ(missing_first.times_asked(std::string(kFirstFilePrompt)), 2);
+  EXPECT_EQ(missing_first.times_asked(std::string(kSecondFilePrompt)), 1);
+}
+
+TEST_F(AnalysisDialogue, OneSampleNeedsTwoObservations) {
+  for (const char* name : {"SINGLE", "EMPTY"}) {
+    SCOPED_TRACE(name);
+    IntervalsSession s(std::string(name) + "\n");
+    EXPECT_EQ(s.run(run_one_sample), "EOF");
+    int row = s.find_row(std::string(kOneSampleCountError));
+    ASSERT_EQ(row, 6);
+    EXPECT_EQ(s.color_at(row, 1), kError);
+    EXPECT_EQ(s.row_text(row + 1), "");
+    // The prompt is asked again, still in colour 11.
+    EXPECT_EQ(s.row_text(row + 2), std::string(kOneSamplePrompt) + "?");
+    EXPECT_EQ(s.color_at(row + 2, 1), kError);
+  }
+  IntervalsSession two("PAIR\n.05\n");
+  EXPECT_EQ(two.run(run_one_sample), "EOF");
+  EXPECT_EQ(two.text_at(9, 22, 36), "NUMBER OF OBSERVATIONS        2.0000");
+}
+
+TEST_F(AnalysisDialogue, TwoSamplesNeedThreeObservationsEach) {
+  for (const char* files : {"PAIR\nONE\n", "ONE\nPAIR\n", "SINGLE\nEMPTY\n"}) {
+    SCOPED_TRACE(files);
+    for (auto dialogue : {run_paired, run_independent}) {
+      IntervalsSession s(std::string(files) + "ONE\nTWO\n.05\n");
+      EXPECT_EQ(s.run(dialogue), "EOF");
+      EXPECT_EQ(s.times_asked(std::string(kFirstFilePrompt)), 2);
+      EXPECT_EQ(s.times_asked(std::string(kSecondFilePrompt)), 2);
+      EXPECT_GT(s.find_row("NUMBER OF OBSERVATIONS        5.0000"), 0);
+    }
+    // The error and the prompt after it, on the same screen as the first attempt.
+    IntervalsSession s(files);
+    EXPECT_EQ(s.run(run_independent), "EOF");
+    EXPECT_EQ(s.row_text(4).substr(0, kFirstFilePrompt.size()), kFirstFilePrompt);
+    int row = s.find_row(std::string(kTwoSampleCountError));
+    ASSERT_EQ(row, 9);  // after the two prompts (4, 6) and an empty line (7), another (8)
+    EXPECT_EQ(s.color_at(row, 1), kError);
+    EXPECT_EQ(s.row_text(row + 2), std::string(kFirstFilePrompt) + "?");
+    EXPECT_EQ(s.color_at(row + 2, 1), kError);
+  }
+}
+
+TEST_F(AnalysisDialogue, PairedFilesOfUnequalLength) {
+  IntervalsSession asked("ONE\nSIX\n");
+  EXPECT_EQ(asked.run(run_paired), "EOF");
+  int row = asked.find_row(std::string(kLengthQuestion));
+  ASSERT_EQ(row, 10);  // after the empty lines of the two-file reading and of the pairing
+  EXPECT_EQ(asked.row_text(row - 1), "");
+  EXPECT_EQ(asked.color_at(row, 1), kError);
+
+  IntervalsSession retried("ONE\nSIX\nq\n\nr\nONE\nTWO\n.05\n");
+  EXPECT_EQ(retried.run(run_paired), "EOF");
+  EXPECT_EQ(retried.times_asked(std::string(kLengthQuestion)), 3);
+  EXPECT_EQ(retried.times_asked(std::string(kFirstFilePrompt)), 2);
+  EXPECT_EQ(retried.text_at(15, 22, 26), "      -4.9633      -1.0367");
+
+  for (const char* abort : {"A\n", "a\n"}) {
+    IntervalsSession aborted(std::string("ONE\nSIX\n") + abort);
+    EXPECT_EQ(aborted.run(run_paired), "returned");
+  }
+  // Independent samples may differ in length.
+  IntervalsSession independent("ONE\nSIX\n.05\n");
+  EXPECT_EQ(independent.run(run_independent), "EOF");
+  EXPECT_EQ(independent.text_at(9, 10, 48), "NUMBER OF OBSERVATIONS        5.0000      6.0000");
+}
+
+TEST_F(AnalysisDialogue, NoSpreadGivesIntervalsWithoutDividingByZero) {
+  IntervalsSession one("FLAT\n.05\n");
+  EXPECT_EQ(one.run(run_one_sample), "EOF");
+  EXPECT_EQ(one.text_at(11, 22, 36), "STANDARD DEVIATION            0.0000");
+  EXPECT_EQ(one.text_at(16, 22, 26), "       4.0000       4.0000");
+
+  IntervalsSession paired("FLAT\nFLAT\n.05\n");
+  EXPECT_EQ(paired.run(run_paired), "EOF");
+  EXPECT_EQ(paired.text_at(15, 22, 26), "       0.0000       0.0000");
+
+  IntervalsSession both("FLAT\nFLAT2\n.05\n");
+  EXPECT_EQ(both.run(run_independent), "EOF");
+  expect_placed(
+      both, {
+                {11, 10, kNormal, "STANDARD DEVIATION            0.0000      0.0000      0.0000"},
+                {16, 10, kNormal, "  EQUAL VAR.       3.5000       3.5000"},
+                {17, 10, kNormal, "UNEQUAL VAR.       3.5000       3.5000"},
+                {21, 10, kError, std::string(kNoRatioMessage)},
+            });
+  EXPECT_EQ(both.text_at(21, 1, 9), std::string(9, ' '));
+}
+
+TEST_F(AnalysisDialogue, RatioOfVariancesWhenOneSampleHasNoSpread) {
+  IntervalsSession second_flat("ONE\nFLAT\n.05\n");
+  EXPECT_EQ(second_flat.run(run_independent), "EOF");
+  expect_placed(second_flat, {{21, 10, kError, std::string(kNoRatioMessage)}});
+  EXPECT_EQ(second_flat.text_at(17, 10, 12), "UNEQUAL VAR.");
+  EXPECT_EQ(second_flat.text_at(17, 22, 1), " ");  // a finite limit follows, no overflow mark
+
+  IntervalsSession first_flat("FLAT\nONE\n.05\n");
+  EXPECT_EQ(first_flat.run(run_independent), "EOF");
+  expect_placed(first_flat, {{21, 22, kNormal, "       0.0000       0.0000"}});
+}
+
+TEST_F(AnalysisDialogue, SamplesBeyondOneHundredAreReadWhole) {
+  std::vector<std::string> values;
+  for (int i = 1; i <= 150; ++i) values.push_back(std::to_string(i));
+  folder_.add_data_set("LONG", values);
+  IntervalsSession s("LONG\n.05\n");
+  EXPECT_EQ(s.run(run_one_sample), "EOF");
+  EXPECT_EQ(s.text_at(9, 22, 36), "NUMBER OF OBSERVATIONS      150.0000");
+  EXPECT_EQ(s.text_at(10, 22, 36), "MEAN                         75.5000");
+}
+
+TEST_F(AnalysisDialogue, FilesThatCannotBeUsedAreRefusedAndAskedAgain) {
+  folder_.add_data_set("BAD", {"1", "x", "3"});
+  folder_.add_data_set("HUGE", {"3E19", "1", "2"});
+  folder_.add_data_set("WIDE", {"1E39", "1"});
+  const struct {
+    const char* name;
+    std::string message;
+  } kCases[] = {
+      {"BAD", "**ERROR** BAD line 2: not a number"},
+      {"WIDE", "**ERROR** WIDE line 1: not a number"},  // beyond single precision
+      {"HUGE", std::string(kValuesTooLargeError)},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    IntervalsSession s(std::string(c.name) + "\n");
+    EXPECT_EQ(s.run(run_one_sample), "EOF");
+    EXPECT_EQ(s.times_asked(std::string(kOneSamplePrompt)), 2);
+    int row = s.find_row(c.message);
+    ASSERT_EQ(row, 6);
+    EXPECT_EQ(s.row_text(row), c.message);
+    EXPECT_EQ(s.color_at(row, 1), kError);
+    EXPECT_EQ(s.row_text(row + 2), std::string(kOneSamplePrompt) + "?");
+  }
+  IntervalsSession paired("HUGE\nHUGE\nONE\nTWO\n.05\n");
+  EXPECT_EQ(paired.run(run_paired), "EOF");  // the differences are 0: no overflow
+  EXPECT_EQ(paired.times_asked(std::string(kFirstFilePrompt)), 1);
+  IntervalsSession independent("HUGE\nONE\nONE\nTWO\n.05\n");
+  EXPECT_EQ(independent.run(run_independent), "EOF");
+  EXPECT_EQ(independent.times_asked(std::string(kFirstFilePrompt)), 2);
+  EXPECT_EQ(independent.text_at(21, 22, 26), "       0.0247       2.5340");
+}
+
+TEST_F(AnalysisDialogue, MoreObservationsThanTheBoundAreRefused) {
+  std::vector<std::string> values(kMaxObservations + 1, "1");
+  folder_.add_data_set("VAST", values);
+  IntervalsSession s("VAST\n");
+  EXPECT_EQ(s.run(run_one_sample), "EOF");
+  std::string message =
+      "**ERROR** VAST: more than " + std::to_string(kMaxObservations) + " observations";
+  int row = s.find_row(message);
+  ASSERT_EQ(row, 6);
+  EXPECT_EQ(s.color_at(row, 1), kError);
+  EXPECT_EQ(s.row_text(row + 2), std::string(kOneSamplePrompt) + "?");
 }
 
 }  // namespace

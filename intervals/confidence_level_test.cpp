@@ -17,10 +17,16 @@ TEST(ConfidenceLevelText, ShowsSevenSignificantDigits) {
     const char* text;
   };
   constexpr Case kCases[] = {
-      {0.05, " 95 "}, {0.001, " 99.9 "},  // 99.90000000000001 in full
-      {0.1, " 90 "},  {0.01, " 99 "},    {0.0001, " 99.99 "}, {0.123456789, " 87.65432 "},
-      {0.5, " 50 "},  {0.3, " 70 "},     {1e-9, " 100 "},  // 99.9999999 rounds up at the seventh
-                                                           // digit
+      {0.05, " 95 "},
+      {0.001, " 99.9 "},  // 99.90000000000001 in full
+      {0.1, " 90 "},
+      {0.01, " 99 "},
+      {0.0001, " 99.99 "},
+      {0.123456789, " 87.65432 "},
+      {0.5, " 50 "},
+      {0.3, " 70 "},
+      {1e-9, " 100 "},  // 99.9999999 rounds up at the seventh
+                        // digit
       {0.99, " 1 "},
   };
   for (const Case& c : kCases) {
