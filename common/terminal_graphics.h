@@ -17,11 +17,11 @@ enum class GraphicsKind { kSixel, kKitty, kBlocks };
 
 /// What the environment tells about the terminal, read once at start.
 struct GraphicsEnvironment {
-  std::string forced;         ///< ORVANTIS_GRAPHICS: "sixel", "kitty", "blocks" or other
-  std::string term;           ///< TERM
-  bool kitty_window = false;  ///< KITTY_WINDOW_ID is set
-  bool in_tmux = false;       ///< TMUX is set
-  std::string tmux_version;   ///< TERM_PROGRAM_VERSION when TERM_PROGRAM is tmux
+  std::string forced{};        ///< ORVANTIS_GRAPHICS: "sixel", "kitty", "blocks" or other
+  std::string term{};          ///< TERM
+  bool kitty_window = false;   ///< KITTY_WINDOW_ID is set
+  bool in_tmux = false;        ///< TMUX is set
+  std::string tmux_version{};  ///< TERM_PROGRAM_VERSION when TERM_PROGRAM is tmux
 };
 
 /// The kind settled without asking the terminal, or nullopt when the answer to the DA1
