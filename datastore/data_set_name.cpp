@@ -93,6 +93,13 @@ NameProblem check_new_name(std::string_view name, const NameRules& rules) {
   return NameProblem::kNone;
 }
 
+bool is_data_file_name(std::string_view name, bool ignore_case) {
+  NameRules rules{.ignore_case = ignore_case};
+  return !is_restricted(name, rules) && !name.empty() && name != "." && name != ".." &&
+         name.find('/') == std::string_view::npos &&
+         std::none_of(name.begin(), name.end(), is_control);
+}
+
 std::string_view name_problem_message(NameProblem problem) {
   switch (problem) {
     case NameProblem::kNone:

@@ -47,6 +47,11 @@ NameProblem check_new_name(std::string_view name, const NameRules& rules);
 /// The message shown (in colour 11) when a name is refused for `problem`; empty for kNone.
 std::string_view name_problem_message(NameProblem problem);
 
+/// Whether a listed `name` can only mean a data file of the current folder: not a restricted
+/// name (in any case where case is ignored), not "", "." or "..", no "/" or control
+/// character. A hand-edited index may list other names; they are never read or deleted.
+bool is_data_file_name(std::string_view name, bool ignore_case);
+
 /// Whether two names are the same file name under the folder's case rule.
 bool same_file_name(std::string_view a, std::string_view b, bool ignore_case);
 

@@ -58,6 +58,14 @@ Result<bool> DataStore::lookup(std::string_view name) const {
   return std::find(names.value().begin(), names.value().end(), name) != names.value().end();
 }
 
+Result<bool> DataStore::find_data_set(std::string_view name) const {
+  Result<bool> listed = lookup(name);
+  if (!listed || !listed.value()) return listed;
+  if (!is_data_file_name(name, ignore_case_)) return false;
+  FileError ignored;
+  return TextFileReader::open(std::string(name), &ignored).has_value();
+}
+
 Result<bool> DataStore::is_taken(std::string_view name) const {
   for (const std::string* path : {&kMasterPath, &kIndexPath}) {
     Result<std::vector<std::string>> names = read_name_list(*path);
@@ -128,6 +136,8 @@ Result<DataFileWriter> DataStore::create_data_set(std::string_view name) {
 Status DataStore::destroy_data_set(std::string_view name) {
   Status unlisted = remove_name(name);
   if (!unlisted) return unlisted;
+  // A hand-edited index could list "FILES" or "../x"; such a name is never a file to delete.
+  if (!is_data_file_name(name, ignore_case_)) return Done{};
   return delete_data_file(std::string(name));
 }
 

@@ -62,6 +62,10 @@ class DataStore {
 
   /// Whether `name` is listed in the index (its first exact match; case included).
   Result<bool> lookup(std::string_view name) const;
+  /// Whether `name` is a data set the dialogues can use: listed in the index, a plain data
+  /// file name (is_data_file_name), and its data file can be opened. Otherwise it reads
+  /// as not found.
+  Result<bool> find_data_set(std::string_view name) const;
   /// Whether `name` is taken: in the master list or the index (in any case where the
   /// folder ignores case).
   Result<bool> is_taken(std::string_view name) const;
@@ -81,7 +85,8 @@ class DataStore {
   /// lists it. The returned writer takes its observations.
   Result<DataFileWriter> create_data_set(std::string_view name);
   /// Destroys a listed data set: unlists it from both lists, then deletes its data file (a
-  /// data file already gone is no error). A failed list rewrite stops before the delete.
+  /// data file already gone is no error). A failed list rewrite stops before the delete; a
+  /// name that is not a plain data file name (is_data_file_name) is only unlisted.
   Status destroy_data_set(std::string_view name);
 
   /// The data file operations, on the current folder.

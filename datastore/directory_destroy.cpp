@@ -1,0 +1,58 @@
+// Destroying a data set.
+#include "datastore/directory_screens.h"
+
+namespace orv::directory {
+namespace {
+
+bool confirmed(Console& console, const std::string& name) {
+  console.print_line();
+  console.print("THE FOLLOWING FILE IS TO BE DESTROYED:   ");
+  console.set_color(15);
+  console.print_line(name);
+  console.set_color(10);
+  console.print_line();
+  console.print("PLEASE CONFIRM (Y OR N)");
+  return is_answer(console.input_text(""), "Y", "y");
+}
+
+void show_destruction_complete(Console& console) {
+  console.set_color(15);
+  console.print_line();
+  console.print_line();
+  console.print_tab(27);
+  console.print_line("File Destruction Complete");
+  closing_wait(console, "Press ENTER to Continue", 23, 28, 10);
+}
+
+}  // namespace
+
+Place destroy_screen(Session& s) {
+  const DestroyLook& look = s.variant.destroy;
+  s.console.cls();
+  s.console.locate(look.start_row, 1);
+  for (;;) {
+    s.console.set_color(10);
+    s.console.print_line();
+    std::string name = s.console.input_text("ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT");
+    if (name == "0" || (name.empty() && look.empty_leaves)) return Place::kMenu;
+    if (look.confirms && !confirmed(s.console, name)) return Place::kMenu;
+    // Only the index decides: a listed name whose data file is already gone is unlisted.
+    Result<bool> listed = s.store.lookup(name);
+    if (listed && listed.value()) {
+      Status destroyed = s.store.destroy_data_set(name);
+      if (!destroyed) {
+        show_store_error(s.console, destroyed.error());
+      } else if (look.completion_message) {
+        show_destruction_complete(s.console);
+      }
+      return Place::kMenu;
+    }
+    if (!listed) {
+      show_store_error(s.console, listed.error());
+      return Place::kMenu;
+    }
+    if (retry_or_abort(s.console, s.variant.retry) == RetryAnswer::kAbort) return Place::kMenu;
+  }
+}
+
+}  // namespace orv::directory

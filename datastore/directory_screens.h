@@ -1,0 +1,43 @@
+// The screens of the file directory, one function each; each returns where the dialogue
+// goes next. Used by file_directory.cpp only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "datastore/file_directory.h"
+
+namespace orv::directory {
+
+/// Where the file directory dialogue goes next.
+enum class Place { kMenu, kView, kInputNew, kUsePermanent, kDestroy, kBranch, kNewData, kAnalysis };
+
+/// What every screen works on.
+struct Session {
+  Console& console;
+  const FileDirectoryVariant& variant;
+  DataStore& store;
+  LoadedData& data;
+};
+
+Place menu_screen(Session& s);
+Place branch_screen(Session& s);
+Place view_screen(Session& s);
+Place use_screen(Session& s);
+Place input_new_screen(Session& s);
+Place destroy_screen(Session& s);
+
+/// The name list before viewing or loading; false when the index is empty (its message
+/// and wait are shown) or cannot be read.
+bool show_name_list(Session& s);
+
+/// `text` in colour `color` at `row`, `column` with the cursor hidden, then colour 10 and
+/// a wait for any key.
+void closing_wait(Console& console, std::string_view text, int row = 23, int column = 28,
+                  int color = 15);
+/// A store failure in colour 11 below what is on the screen, then a closing wait.
+void show_store_error(Console& console, const StoreError& error);
+/// Whether the typed text is one of the answers (exactly).
+bool is_answer(std::string_view typed, std::string_view a, std::string_view b);
+
+}  // namespace orv::directory

@@ -1,0 +1,92 @@
+// Loading a permanent data file for analysis.
+#include "datastore/directory_screens.h"
+
+namespace orv::directory {
+namespace {
+
+constexpr std::size_t kMaxTitleLength = 20;
+
+// Asks for the name of a listed data set until one is found; empty when the user leaves.
+std::optional<std::string> ask_data_set_name(Session& s) {
+  const UseLook& look = s.variant.use;
+  for (;;) {
+    s.console.set_color(look.prompt_color);
+    s.console.print_line();
+    std::string name = s.console.input_text(look.prompt);
+    if (name == "0" || (name.empty() && look.empty_leaves)) return std::nullopt;
+    Result<bool> found = s.store.find_data_set(name);
+    if (!found) {
+      show_store_error(s.console, found.error());
+      return std::nullopt;
+    }
+    if (found.value()) return name;
+    if (retry_or_abort(s.console, s.variant.retry) == RetryAnswer::kAbort) return std::nullopt;
+  }
+}
+
+std::string ask_title(Console& console) {
+  for (;;) {
+    console.print_line();
+    std::string title = console.input_text("ENTER THE TITLE FOR DATA");
+    if (title.size() <= kMaxTitleLength) return title.empty() ? "OBSERVATIONS" : title;
+    console.print_line();
+    console.set_color(11);
+    console.print_line("TITLE STRING TOO LONG - TRY AGAIN");
+    console.set_color(15);
+  }
+}
+
+void show_too_few_points(Console& console) {
+  console.cls();
+  console.set_color(11);
+  console.locate(6, 1);
+  console.print("** ERROR ** -");
+  console.print_tab(20);
+  console.print_line("THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE");
+  console.print_tab(20);
+  console.print_line("STATISTICAL ANALYSIS.  PLEASE USE A NEW FILE.");
+  closing_wait(console, "Press ENTER To Continue");
+}
+
+// The name to read: the scratch file again after unsaved typing where the program does
+// so, otherwise a listed data set the user names.
+std::optional<std::string> data_set_to_load(Session& s) {
+  const UseLook& look = s.variant.use;
+  if (look.rereads_scratch && s.data.scratch_is_current) return std::string(kScratchFile);
+  if (look.lists_names) {
+    if (!show_name_list(s)) return std::nullopt;
+  } else {
+    s.console.cls();
+    s.console.locate(look.start_row, 1);
+  }
+  return ask_data_set_name(s);
+}
+
+}  // namespace
+
+Place use_screen(Session& s) {
+  const UseLook& look = s.variant.use;
+  std::optional<std::string> name = data_set_to_load(s);
+  if (!name) return Place::kMenu;
+  std::string title = look.asks_title ? ask_title(s.console) : s.data.title;
+  s.console.set_color(14);
+  for (int i = 0; i < look.computing_blank_lines; ++i) s.console.print_line();
+  s.console.print_line(look.computing_text);
+  s.console.set_color(10);
+  Result<std::vector<double>> values = s.store.read_observations(*name);
+  if (!values) {
+    show_store_error(s.console, values.error());
+    return Place::kMenu;
+  }
+  bool too_few = values.value().size() < look.min_observations;
+  if (!too_few || look.too_few_replaces) {
+    s.data.observations = std::move(values.value());
+    s.data.title = title;
+    s.data.declared = true;
+  }
+  if (!too_few) return Place::kNewData;
+  show_too_few_points(s.console);
+  return look.too_few_then == TooFewThen::kAnalysis ? Place::kAnalysis : Place::kMenu;
+}
+
+}  // namespace orv::directory

@@ -1,0 +1,164 @@
+#include "datastore/file_directory.h"
+
+#include <cmath>
+
+#include "datastore/directory_screens.h"
+
+namespace orv {
+
+namespace directory {
+
+void closing_wait(Console& console, std::string_view text, int row, int column, int color) {
+  console.locate(row, column, false);
+  console.set_color(color);
+  console.print(text);
+  console.set_color(10);
+  console.wait_key();
+}
+
+void show_store_error(Console& console, const StoreError& error) {
+  console.set_color(11);
+  console.print_line();
+  console.print_line(error.message);
+  closing_wait(console, "Press ENTER To Continue");
+}
+
+bool is_answer(std::string_view typed, std::string_view a, std::string_view b) {
+  return typed == a || typed == b;
+}
+
+namespace {
+
+Place place_of(DirectoryAction action) {
+  switch (action) {
+    case DirectoryAction::kView:
+      return Place::kView;
+    case DirectoryAction::kInputNew:
+      return Place::kInputNew;
+    case DirectoryAction::kUsePermanent:
+      return Place::kUsePermanent;
+    case DirectoryAction::kDestroy:
+      return Place::kDestroy;
+    case DirectoryAction::kToAnalysis:
+      return Place::kBranch;
+    case DirectoryAction::kToMain:
+    case DirectoryAction::kExit:
+      break;
+  }
+  return Place::kMenu;
+}
+
+void draw_menu(Console& console, const DirectoryMenuLook& menu) {
+  console.cls();
+  console.set_text_mode(80);
+  console.set_color(15);
+  console.print_line();
+  console.print_tab(30);
+  console.print_line("FILE DIRECTORY");
+  console.set_color(10);
+  console.print_line();
+  console.print_line();
+  for (std::size_t i = 0; i < menu.entries.size(); ++i) {
+    console.print_tab(menu.entry_column);
+    console.print_line(menu.entries[i].text);
+    if (i + 1 < menu.entries.size() || menu.blank_after_last_entry) console.print_line();
+  }
+  console.set_color(15);
+  console.print_line();
+  console.print_line();
+}
+
+// The entry chosen by a typed selection: exactly one of the entry numbers, else none.
+const DirectoryEntry* chosen_entry(const DirectoryMenuLook& menu, double selection) {
+  if (!(selection >= 1 && selection <= static_cast<double>(menu.entries.size()))) return nullptr;
+  if (selection != std::floor(selection)) return nullptr;
+  return &menu.entries[static_cast<std::size_t>(selection) - 1];
+}
+
+[[noreturn]] void exit_program(Console& console, const DirectoryMenuLook& menu) {
+  console.cls();
+  if (menu.exit_sets_color) console.set_color(10);
+  console.set_text_mode(80);
+  console.end_program();
+}
+
+}  // namespace
+
+Place menu_screen(Session& s) {
+  const DirectoryMenuLook& menu = s.variant.menu;
+  draw_menu(s.console, menu);
+  double selection = 0;
+  s.console.input_line("SELECTION", selection);
+  s.console.set_color(10);
+  const DirectoryEntry* entry = chosen_entry(menu, selection);
+  if (!entry) return Place::kMenu;
+  if (entry->action == DirectoryAction::kExit) exit_program(s.console, menu);
+  // chain_to returns only when MAIN is missing; its message has been shown by then.
+  if (entry->action == DirectoryAction::kToMain) s.console.chain_to("MAIN");
+  return place_of(entry->action);
+}
+
+Place branch_screen(Session& s) {
+  const NotDeclaredLook& look = s.variant.not_declared;
+  if (!look.check || s.data.declared) return Place::kAnalysis;
+  Console& console = s.console;
+  console.cls();
+  console.set_color(look.text_color);
+  console.print_line();
+  console.print_line();
+  console.print_tab(look.first_column);
+  console.print_line(look.first_line);
+  if (look.blank_between) console.print_line();
+  console.print_tab(look.second_column);
+  console.print_line(look.second_line);
+  closing_wait(console, look.wait_text, look.wait_row, look.wait_column);
+  return Place::kMenu;
+}
+
+}  // namespace directory
+
+DirectoryExit run_file_directory(Console& console, const FileDirectoryVariant& variant,
+                                 DataStore& store, LoadedData& data) {
+  using directory::Place;
+  directory::Session session{console, variant, store, data};
+  Place place = Place::kMenu;
+  for (;;) {
+    switch (place) {
+      case Place::kMenu:
+        place = directory::menu_screen(session);
+        break;
+      case Place::kView:
+        place = directory::view_screen(session);
+        break;
+      case Place::kInputNew:
+        place = directory::input_new_screen(session);
+        break;
+      case Place::kUsePermanent:
+        place = directory::use_screen(session);
+        break;
+      case Place::kDestroy:
+        place = directory::destroy_screen(session);
+        break;
+      case Place::kBranch:
+        place = directory::branch_screen(session);
+        break;
+      case Place::kNewData:
+        return DirectoryExit::kNewData;
+      case Place::kAnalysis:
+        return DirectoryExit::kAnalysisMenu;
+    }
+  }
+}
+
+RetryAnswer retry_or_abort(Console& console, const RetryStyle& style) {
+  for (;;) {
+    console.set_color(11);
+    console.print_line();
+    std::string answer = console.input_text(style.prompt);
+    if (directory::is_answer(answer, "R", "r")) return RetryAnswer::kRetry;
+    if (directory::is_answer(answer, "A", "a")) return RetryAnswer::kAbort;
+    if (answer.empty() && style.empty_aborts) return RetryAnswer::kAbort;
+  }
+}
+
+}  // namespace orv

@@ -1,0 +1,6 @@
+#include "common/program.h"
+#include "descriptive/velkori.h"
+
+int main(int argc, char** argv) {
+  return orv::run_program("VELKORI", argc, argv, orv::velkori_main);
+}

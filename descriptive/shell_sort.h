@@ -1,0 +1,17 @@
+// The sort that puts a data set's observations in ascending order once it is loaded.
+#pragma once
+
+#include <span>
+
+namespace orv {
+
+/// The gap that follows `gap`: the integer part of (gap - 2) / 3, divided in single
+/// precision, plus 1 (so 99 -> 33 -> 11 -> 4 -> 1). May be 0 or less for gaps below 3.
+int next_gap(int gap);
+
+/// Sorts `x` ascending by diminishing-gap insertion, starting from gap n - 1. Comparisons
+/// are strict: a value moves only past larger ones. Two observations are exchanged when
+/// the first is larger (the gap rule yields no pass of gap 1 for them).
+void shell_sort(std::span<double> x);
+
+}  // namespace orv

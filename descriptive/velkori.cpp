@@ -1,0 +1,204 @@
+#include "descriptive/velkori.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "datastore/file_directory_variants.h"
+#include "descriptive/shell_sort.h"
+#include "descriptive/summary_screen.h"
+
+namespace orv {
+namespace {
+
+enum class Place {
+  kStart,
+  kFileDirectory,
+  kSummarise,
+  kDirectory,
+  kSummary,
+  kNotYetAvailable,
+  kNotEnoughPoints,
+};
+
+// Fewer observations than this never reach the descriptive statistics directory.
+constexpr std::size_t kDirectoryMinimum = 5;
+
+enum class DirectoryChoice { kSummary, kNotYet, kFileDirectory, kMain, kExit };
+
+struct DirectoryItem {
+  std::string_view text;
+  DirectoryChoice choice;
+};
+
+constexpr std::array<DirectoryItem, 8> kDirectoryItems = {{
+    {"  1.  REVIEW SUMMARY STATISTICS", DirectoryChoice::kSummary},
+    {"  2.  HISTOGRAM", DirectoryChoice::kNotYet},
+    {"  3.  BOX AND WHISKER PLOT", DirectoryChoice::kNotYet},
+    {"  4.  PERCENTILES", DirectoryChoice::kNotYet},
+    {"  5.  EMPIRICAL CDF'S", DirectoryChoice::kNotYet},
+    {"  6.  RETURN TO FILE DIRECTORY", DirectoryChoice::kFileDirectory},
+    {"  7.  RETURN TO MAIN DIRECTORY", DirectoryChoice::kMain},
+    {"  8.  EXIT", DirectoryChoice::kExit},
+}};
+
+void press_enter(Console& console) {
+  console.set_color(15);
+  console.locate(23, 28, false);
+  console.print("Press ENTER To Continue");
+  console.set_color(10);
+  console.wait_key();
+}
+
+Place start_screen(DescriptiveSession& s) {
+  s.console.cls();
+  s.data = LoadedData{};
+  s.stats = SummaryStatistics{};
+  s.console.set_graphics_mode();
+  s.console.set_graphics_color(17);
+  s.console.locate(6, 16);
+  s.console.print("DESCRIPTIVE");
+  s.console.locate(8, 16);
+  s.console.print("STATISTICS");
+  s.console.beep();
+  s.console.wait_key();
+  return Place::kFileDirectory;
+}
+
+Place file_directory(DescriptiveSession& s) {
+  DirectoryExit exit = run_file_directory(s.console, kDescriptiveFileDirectory, s.store, s.data);
+  return exit == DirectoryExit::kNewData ? Place::kSummarise : Place::kDirectory;
+}
+
+void draw_directory(Console& console) {
+  console.set_color(15);
+  console.print_line();
+  console.print_tab(26);
+  console.print_line("DESCRIPTIVE STATISTICS DIRECTORY");
+  console.set_color(10);
+  console.print_line();
+  console.print_line();
+  for (std::size_t i = 0; i < kDirectoryItems.size(); ++i) {
+    console.print_tab(24);
+    console.print_line(kDirectoryItems[i].text);
+    if (i + 1 < kDirectoryItems.size()) console.print_line();
+  }
+  console.set_color(15);
+  console.print_line();
+  console.print_line();
+}
+
+const DirectoryItem* chosen_item(float selection) {
+  if (!(selection >= 1.0f && selection <= static_cast<float>(kDirectoryItems.size()))) {
+    return nullptr;
+  }
+  if (selection != std::floor(selection)) return nullptr;
+  return &kDirectoryItems[static_cast<std::size_t>(selection) - 1];
+}
+
+[[noreturn]] void exit_program(Console& console) {
+  console.cls();
+  console.set_color(10);
+  console.set_text_mode(80);
+  console.end_program();
+}
+
+Place directory_screen(DescriptiveSession& s) {
+  s.console.cls();
+  s.console.set_text_mode(80);
+  if (s.data.observations.size() < kDirectoryMinimum) return Place::kNotEnoughPoints;
+  draw_directory(s.console);
+  float selection = 0;
+  s.console.input_line("SELECTION", selection);
+  s.console.set_color(10);
+  const DirectoryItem* item = chosen_item(selection);
+  if (!item) return Place::kDirectory;
+  switch (item->choice) {
+    case DirectoryChoice::kSummary:
+      return Place::kSummary;
+    case DirectoryChoice::kNotYet:
+      return Place::kNotYetAvailable;
+    case DirectoryChoice::kFileDirectory:
+      return Place::kFileDirectory;
+    case DirectoryChoice::kMain:
+      s.console.chain_to("MAIN");  // returns only when MAIN is missing
+      return Place::kDirectory;
+    case DirectoryChoice::kExit:
+      exit_program(s.console);
+  }
+  return Place::kDirectory;
+}
+
+Place summary_screen(DescriptiveSession& s) {
+  show_summary_screen(s.console, s.stats, s.data.title);
+  return Place::kDirectory;
+}
+
+Place not_yet_available(DescriptiveSession& s) {
+  s.console.set_color(11);
+  s.console.print_line();
+  s.console.print("THIS ANALYSIS IS NOT AVAILABLE YET");
+  press_enter(s.console);
+  return Place::kDirectory;
+}
+
+Place not_enough_points(DescriptiveSession& s) {
+  Console& console = s.console;
+  console.cls();
+  console.set_color(11);
+  console.locate(6, 1);
+  console.print("** ERROR ** -");
+  console.print_tab(20);
+  console.print_line("IT IS NECESSARY TO HAVE AT LEAST 8 POINTS TO DRAW A");
+  console.print_tab(20);
+  console.print_line("WORTHWHILE HISTOGRAM.  YOUR DATA HAS LESS THAN 8 POINTS,");
+  console.print_tab(20);
+  console.print_line("PLEASE USE A NEW FILE.");
+  press_enter(console);
+  return Place::kFileDirectory;
+}
+
+}  // namespace
+
+void summarise(DescriptiveSession& session) {
+  shell_sort(session.data.observations);
+  session.stats = summarise_sorted(session.data.observations);
+}
+
+void velkori_main(Console& console, DataStore& store) {
+  DescriptiveSession session{console, store, {}, {}};
+  Place place = Place::kStart;
+  for (;;) {
+    switch (place) {
+      case Place::kStart:
+        place = start_screen(session);
+        break;
+      case Place::kFileDirectory:
+        place = file_directory(session);
+        break;
+      case Place::kSummarise:
+        summarise(session);
+        place = Place::kDirectory;
+        break;
+      case Place::kDirectory:
+        place = directory_screen(session);
+        break;
+      case Place::kSummary:
+        place = summary_screen(session);
+        break;
+      case Place::kNotYetAvailable:
+        place = not_yet_available(session);
+        break;
+      case Place::kNotEnoughPoints:
+        place = not_enough_points(session);
+        break;
+    }
+  }
+}
+
+void velkori_main(Console& console) {
+  DataStore store;
+  velkori_main(console, store);
+}
+
+}  // namespace orv

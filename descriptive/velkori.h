@@ -1,0 +1,29 @@
+// The descriptive statistics program VELKORI: start screen, file directory, and the
+// descriptive statistics directory with the summary statistics of the loaded data set.
+#pragma once
+
+#include "common/console.h"
+#include "datastore/data_store.h"
+#include "datastore/file_directory.h"
+#include "descriptive/summary_statistics.h"
+
+namespace orv {
+
+/// Everything the program holds while it runs; lost at chain_to or exit.
+struct DescriptiveSession {
+  Console& console;
+  DataStore& store;
+  LoadedData data;          ///< observations sorted ascending once summarised
+  SummaryStatistics stats;  ///< of the loaded data set, computed once by summarise
+};
+
+/// Sorts the loaded observations and computes their statistics.
+void summarise(DescriptiveSession& session);
+
+/// The program's dialogue on the store of the current folder; ends by exception
+/// (ChainRequest, ProgramEnd, EndOfInput).
+void velkori_main(Console& console);
+/// The same dialogue on a given store.
+void velkori_main(Console& console, DataStore& store);
+
+}  // namespace orv
