@@ -112,6 +112,25 @@ int cursor_row(const std::string& header) {
 
 }  // namespace
 
+std::vector<std::string> IntervalsSession::frame_headers() const {
+  std::vector<std::string> headers;
+  for (Frame& frame : split_frames(out_.str())) headers.push_back(std::move(frame.header));
+  return headers;
+}
+
+int IntervalsSession::frames_showing(const std::string& text) const {
+  int count = 0;
+  for (const Frame& frame : split_frames(out_.str())) {
+    for (const std::string& row : frame.rows) {
+      if (row.find(text) != std::string::npos) {
+        ++count;
+        break;
+      }
+    }
+  }
+  return count;
+}
+
 std::vector<std::vector<std::string>> IntervalsSession::key_wait_frames() const {
   std::vector<std::vector<std::string>> waits;
   for (Frame& frame : split_frames(out_.str())) {

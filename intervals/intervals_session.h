@@ -54,6 +54,10 @@ class IntervalsSession {
   int color_at(int row, int column) const;
   /// The row at which `text` begins a search from the top; 0 when it is not on the screen.
   int find_row(const std::string& text) const;
+  /// The header line of every frame, in order.
+  std::vector<std::string> frame_headers() const;
+  /// How many frames show `text` (UTF-8) on some row.
+  int frames_showing(const std::string& text) const;
   /// The text rows of every frame written before a wait for a key, in order.
   std::vector<std::vector<std::string>> key_wait_frames() const;
   /// How often `prompt` (UTF-8, as frames show it) was asked for: frames of input lines
