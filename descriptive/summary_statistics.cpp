@@ -46,17 +46,17 @@ SummaryStatistics summarise_sorted(std::span<const double> sorted) {
   }
   s.data_mean = s.sum_of_values / n;
   // Fewer than two observations have no spread; the statistics below would divide by 0.
-  if (sorted.size() < 2) return s;
+  // Equal observations have none either: rounding in the mean would leave a tiny s and
+  // make skewness and kurtosis of pure noise, where both are 0 / 0, undefined.
+  if (sorted.size() < 2 || s.minimum == s.maximum) return s;
   const double correction = s.sum_of_values * s.data_mean;
   s.variance = std::max(0.0, (s.sum_of_squares - correction) / (n - 1));
   CentralMoments m = central_moments(sorted, s.data_mean);
   s.data_sd = std::sqrt(m.m2 / (n - 1));
-  // Equal observations have s = 0: skewness and kurtosis are 0 / 0, left undefined.
-  if (s.data_sd > 0) {
-    double sd = s.data_sd;
-    s.data_skewness = m.m3 / (sd * sd * sd * (n - 1));
-    s.data_kurtosis = m.m4 / (sd * sd * sd * sd * (n - 1)) - 3;
-  }
+  const double sd = s.data_sd;
+  if (!(sd > 0)) return s;  // deviations too small to square (below 1E-154)
+  s.data_skewness = m.m3 / (sd * sd * sd * (n - 1));
+  s.data_kurtosis = m.m4 / (sd * sd * sd * sd * (n - 1)) - 3;
   return s;
 }
 

@@ -1,0 +1,90 @@
+#include "descriptive/shell_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace orv {
+namespace {
+
+std::vector<int> gaps_from(int n) {
+  std::vector<int> gaps;
+  int gap = n - 1;
+  do {
+    gap = next_gap(gap);
+    gaps.push_back(gap);
+  } while (gap > 1);
+  return gaps;
+}
+
+TEST(ShellSort, GapSequences) {
+  const struct {
+    int n;
+    std::vector<int> gaps;
+  } cases[] = {
+      {100, {33, 11, 4, 1}},
+      {3, {1}},
+      {4, {1}},
+      {5, {1}},
+      {6, {2, 1}},
+      {14, {4, 1}},
+      {2, {0}},
+      {1, {0}},
+      {400, {133, 44, 15, 5, 2, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(gaps_from(c.n), c.gaps);
+  }
+}
+
+TEST(ShellSort, SortsSmallCasesIncludingTwo) {
+  const struct {
+    std::vector<double> in, out;
+  } cases[] = {
+      {{}, {}},
+      {{7}, {7}},
+      {{2, 1}, {1, 2}},
+      {{1, 2}, {1, 2}},
+      {{3, 1, 2, 5, 4}, {1, 2, 3, 4, 5}},
+      {{5, 4, 3, 2, 1, 0}, {0, 1, 2, 3, 4, 5}},
+      {{1, -1, 1, -1, 0}, {-1, -1, 0, 1, 1}},
+      {{-0.5, 1e300, -1e300, 0, 2.5, 2.5, -7}, {-1e300, -7, -0.5, 0, 2.5, 2.5, 1e300}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.in));
+    std::vector<double> x = c.in;
+    shell_sort(x);
+    EXPECT_EQ(x, c.out);
+  }
+}
+
+TEST(ShellSort, AgreesWithTheStandardSortForManySizes) {
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> value(-50, 50);  // many ties
+  for (int n = 0; n <= 300; n += (n < 20 ? 1 : 37)) {
+    SCOPED_TRACE(n);
+    std::vector<double> x(static_cast<std::size_t>(n));
+    for (double& v : x) v = value(random) / 4.0;
+    std::vector<double> expected = x;
+    std::sort(expected.begin(), expected.end());
+    shell_sort(x);
+    EXPECT_EQ(x, expected);
+  }
+}
+
+TEST(ShellSort, EqualValuesKeepTheirPlaces) {
+  // Comparisons are strict: -0 and +0 compare equal and must not be exchanged.
+  std::vector<double> x = {0.0, -0.0, 1.0, -0.0, 0.0};
+  shell_sort(x);
+  EXPECT_FALSE(std::signbit(x[0]));
+  EXPECT_TRUE(std::signbit(x[1]));
+  EXPECT_TRUE(std::signbit(x[2]));
+  EXPECT_FALSE(std::signbit(x[3]));
+  EXPECT_EQ(x[4], 1.0);
+}
+
+}  // namespace
+}  // namespace orv
