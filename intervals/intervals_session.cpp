@@ -43,9 +43,10 @@ std::vector<std::string> ScratchFolder::read_file(const std::string& name) const
   return lines;
 }
 
-IntervalsSession::IntervalsSession(std::string script)
+IntervalsSession::IntervalsSession(std::string script, bool main_exists)
     : in_(std::move(script)), backend_(in_, out_, "TIVARNE"), console_(backend_, "TIVARNE") {
-  console_.set_program_finder([](std::string_view name) { return name == "MAIN"; });
+  console_.set_program_finder(
+      [main_exists](std::string_view name) { return main_exists && name == "MAIN"; });
 }
 
 std::string IntervalsSession::run(const std::function<void(Console&, DataStore&)>& dialogue) {

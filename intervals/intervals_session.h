@@ -40,7 +40,8 @@ class ScratchFolder {
 /// One run of a dialogue over a script of input lines (one line per input operation).
 class IntervalsSession {
  public:
-  explicit IntervalsSession(std::string script);
+  /// `main_exists` false: chain_to finds no MAIN program beside this one.
+  explicit IntervalsSession(std::string script, bool main_exists = true);
 
   /// Runs `dialogue`; how it ended: the program chained to, "END" for the exit, "EOF" when
   /// the script ran out, "returned" when the dialogue returned.

@@ -70,6 +70,14 @@ TEST_F(Tivarne, MainAndExit) {
   for (int row = 1; row <= kRows; ++row) EXPECT_EQ(exit.row_text(row), "") << row;
 }
 
+TEST_F(Tivarne, AMissingMainIsReportedAndTheDirectoryShownAgain) {
+  IntervalsSession s("\n5\n\n", /*main_exists=*/false);
+  EXPECT_EQ(s.run(run_tivarne), "EOF");
+  EXPECT_EQ(s.frames_showing("PROGRAM MAIN IS NOT AVAILABLE"), 1);
+  EXPECT_EQ(s.text_at(2, 30, 20), "CONFIDENCE INTERVALS");
+  EXPECT_EQ(s.times_asked("SELECTION"), 2);
+}
+
 TEST_F(Tivarne, FileDirectoryAndBack) {
   IntervalsSession s("\n4\n4\n");
   EXPECT_EQ(s.run(run_tivarne), "EOF");
