@@ -18,7 +18,8 @@ TEST(ConfidenceLevelText, ShowsSevenSignificantDigits) {
   };
   constexpr Case kCases[] = {
       {0.05, " 95 "},
-      {0.001, " 99.9 "},  // 99.90000000000001 in full
+      {0.001, " 99.9 "},
+      {0.0007, " 99.93 "},  // 99.92999999999999 in the double form
       {0.1, " 90 "},
       {0.01, " 99 "},
       {0.0001, " 99.99 "},
