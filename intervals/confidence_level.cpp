@@ -16,7 +16,7 @@ double round_to_7_digits(double level) {
 }
 
 std::string confidence_level_text(double tail_probability) {
-  // In full a level of 99.9 would print as 99.90000000000001. Seven digits are all a
+  // In full an alpha of .0007 would show a level of 99.92999999999999. Seven digits are all a
   // typed alpha can mean, and the single-precision form prints exactly seven.
   return number_text(static_cast<float>(round_to_7_digits(confidence_level(tail_probability))));
 }
