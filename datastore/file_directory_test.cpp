@@ -1,0 +1,469 @@
+#include "datastore/file_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "datastore/file_directory_variants.h"
+#include "datastore/scripted_console.h"
+#include "datastore/test_folder.h"
+
+namespace orv {
+namespace {
+
+using testing::ScriptedConsole;
+using testing::ScriptFrame;
+
+// The first row of `frame` whose text starts with `text` at `column`; 0 when none.
+int row_of(const ScriptFrame& frame, std::string_view text, int column = 1) {
+  for (int row = 1; row <= 25; ++row) {
+    if (frame.text(row, column, text.size()) == text) return row;
+  }
+  return 0;
+}
+
+// The last such row; 0 when none.
+int last_row_of(const ScriptFrame& frame, std::string_view text, int column = 1) {
+  for (int row = 25; row >= 1; --row) {
+    if (frame.text(row, column, text.size()) == text) return row;
+  }
+  return 0;
+}
+
+class FileDirectoryTest : public testing::TestFolder {
+ protected:
+  DataStore store{false, 255};
+  LoadedData data;
+  std::optional<DirectoryExit> exit;
+  std::unique_ptr<ScriptedConsole> session;
+
+  std::string run(const std::string& script,
+                  const FileDirectoryVariant& variant = kDescriptiveFileDirectory) {
+    session = std::make_unique<ScriptedConsole>(script);
+    return session->run(
+        [&](Console& console) { exit = run_file_directory(console, variant, store, data); });
+  }
+  std::vector<ScriptFrame> frames() const { return session->frames(); }
+  const ScreenModel& screen() const { return session->console.screen(); }
+  std::string screen_text(int row, int column, std::size_t length) const {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+      text += static_cast<char>(screen().cells[row - 1][column - 1 + i].ch);
+    }
+    return text;
+  }
+  void save(const std::string& name, std::initializer_list<double> values) {
+    Result<DataFileWriter> writer = store.create_data_set(name);
+    ASSERT_TRUE(writer) << writer.error().message;
+    for (double v : values) ASSERT_TRUE(writer.value().write(v));
+    ASSERT_TRUE(writer.value().close());
+  }
+  // Expects `text` in colour `color` somewhere in `frame`, starting a row at `column`.
+  static void expect_line(const ScriptFrame& frame, std::string_view text, int color,
+                          int column = 1) {
+    int row = row_of(frame, text, column);
+    ASSERT_NE(row, 0) << "no row with " << text;
+    EXPECT_EQ(frame.color(row, column), color) << text;
+  }
+};
+
+TEST_F(FileDirectoryTest, MenuOfTheDescriptiveProgram) {
+  EXPECT_EQ(run(""), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].header, "=== VELKORI text 80x25 cursor 20,12 shown input line");
+  EXPECT_EQ(f[0].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+  EXPECT_EQ(f[0].color(2, 30), 15);
+  for (std::size_t i = 0; i < kDescriptiveDirectoryEntries.size(); ++i) {
+    int row = 5 + 2 * static_cast<int>(i);
+    SCOPED_TRACE(row);
+    EXPECT_EQ(f[0].row(row),
+              std::string(23, ' ') + std::string(kDescriptiveDirectoryEntries[i].text));
+    EXPECT_EQ(f[0].color(row, 27), 10);
+    EXPECT_EQ(f[0].row(row + 1), "");
+  }
+  EXPECT_EQ(f[0].row(20), "SELECTION?");
+  EXPECT_EQ(f[0].color(20, 1), 15);
+}
+
+TEST_F(FileDirectoryTest, OnlyAnEntryNumberLeavesTheMenu) {
+  EXPECT_EQ(run("8\n0\n1.5\n-1\n\nabc\n6\n"), "MAIN");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 7u);  // six menus and the "?Redo from start" of "abc"
+  for (const ScriptFrame& frame : f)
+    EXPECT_EQ(frame.row(2), std::string(29, ' ') + "FILE DIRECTORY");
+  EXPECT_EQ(row_of(f[6], "?Redo from start"), 21);
+  EXPECT_EQ(run("7\n"), "EXIT");
+  EXPECT_EQ(screen().mode, ScreenMode::kText);
+  EXPECT_EQ(screen_text(2, 30, 14), std::string(14, ' '));
+}
+
+TEST_F(FileDirectoryTest, MissingMainSaysSoAndShowsTheMenuAgain) {
+  session = std::make_unique<ScriptedConsole>("6\n\n");
+  session->console.set_program_finder([](std::string_view) { return false; });
+  EXPECT_EQ(session->run(
+                [&](Console& c) { run_file_directory(c, kDescriptiveFileDirectory, store, data); }),
+            "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 3u);
+  expect_line(f[1], "PROGRAM MAIN IS NOT AVAILABLE - PRESS ANY KEY TO CONTINUE", 11);
+  EXPECT_EQ(f[2].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+}
+
+TEST_F(FileDirectoryTest, BranchWithoutDataExplainsAndWithDataLeaves) {
+  EXPECT_EQ(run("5\n\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[1].header, "=== VELKORI text 80x25 cursor 23,51 hidden wait key");
+  EXPECT_EQ(f[1].row(3), std::string(20, ' ') + "YOU HAVE NOT YET DECLARED A DATA FILE.");
+  EXPECT_EQ(f[1].row(4), "");
+  EXPECT_EQ(f[1].row(5), std::string(19, ' ') + "USE A PERMANENT FILE OR INPUT NEW DATA.");
+  EXPECT_EQ(f[1].text(23, 28, 23), "Press ENTER To Continue");
+  EXPECT_EQ(f[1].color(23, 28), 15);
+  data.declared = true;
+  EXPECT_EQ(run("5\n"), "returned");
+  EXPECT_EQ(exit, DirectoryExit::kAnalysisMenu);
+}
+
+TEST_F(FileDirectoryTest, ViewOfAnEmptyIndex) {
+  EXPECT_EQ(run("1\n\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[1].row(4), "THERE ARE NO DATA FILES IN MEMORY - YOU MUST INPUT NEW DATA");
+  EXPECT_EQ(f[1].color(4, 1), 10);
+  EXPECT_EQ(f[1].text(23, 28, 23), "Press Enter To Continue");
+  EXPECT_EQ(f[2].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+}
+
+TEST_F(FileDirectoryTest, SevenNamesListInTwoLinesAtTheirColumns) {
+  const char* names[] = {"ALPHA", "B", "GAMMA RAY", "D", "EPSILON", "F6", "G7"};
+  for (const char* name : names) save(name, {1});
+  EXPECT_EQ(run("1\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 2u);
+  const ScriptFrame& list = f[1];
+  EXPECT_EQ(list.row(3), std::string(25, ' ') + "PERMANENT FILES AVAILABLE");
+  EXPECT_EQ(list.color(3, 26), 15);
+  const int columns[] = {1, 15, 30, 45, 60};
+  for (int i = 0; i < 7; ++i) {
+    int row = 5 + i / 5, column = columns[i % 5];
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(list.text(row, column, std::strlen(names[i]) + 1), std::string(names[i]) + " ");
+    EXPECT_EQ(list.color(row, column), 10);
+    if (column > 1) {
+      EXPECT_EQ(list.text(row, column - 1, 1), " ");
+    }
+  }
+  EXPECT_EQ(list.row(5), "ALPHA         B              GAMMA RAY      D              EPSILON");
+  EXPECT_EQ(list.row(6), "F6            G7");
+  EXPECT_EQ(list.row(7), "");
+  EXPECT_EQ(list.row(8), "ENTER DATA FILE TO BE VIEWED - 0 TO EXIT?");
+  EXPECT_EQ(list.color(8, 1), 15);
+}
+
+TEST_F(FileDirectoryTest, ViewListsTheItemsEightToALine) {
+  save("ALPHA", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10.5});
+  EXPECT_EQ(run("1\nALPHA\n\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 4u);
+  const ScriptFrame& view = f[2];
+  EXPECT_EQ(view.header, "=== VELKORI text 80x25 cursor 23,51 hidden wait key");
+  EXPECT_EQ(view.row(3), "FILE:  ALPHA");
+  EXPECT_EQ(view.color(3, 8), 15);
+  EXPECT_EQ(view.row(6), "1        2         3         4         5         6         7         8");
+  EXPECT_EQ(view.color(6, 1), 10);
+  EXPECT_EQ(view.row(7), "9        10.5");
+  EXPECT_EQ(view.row(8), "");
+  EXPECT_EQ(view.row(11), "END OF FILE");
+  EXPECT_EQ(view.color(11, 1), 15);
+  EXPECT_EQ(view.text(23, 28, 23), "Press ENTER To Continue");
+  EXPECT_EQ(f[3].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+}
+
+TEST_F(FileDirectoryTest, NameNotFoundAsksToRetryOrAbort) {
+  save("ALPHA", {1});
+  write("FILES", contents("FILES") + "\"GHOST\"\r\n");  // listed, but its file is gone
+  EXPECT_EQ(run("1\nNOPE\nx\nR\nGHOST\nr\nALPHA\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 8u);
+  const std::string retry = "Data File Not Found - Retry or Abort (R or A)?";
+  expect_line(f[2], retry, 11);
+  expect_line(f[3], retry, 11);  // "x" asks again
+  EXPECT_EQ(last_row_of(f[2], retry), 9);
+  EXPECT_EQ(last_row_of(f[3], retry), 11);
+  // The retry asks again below the list, which stays on the screen.
+  EXPECT_EQ(f[4].text(5, 1, 6), "ALPHA ");
+  EXPECT_EQ(last_row_of(f[4], "ENTER DATA FILE TO BE VIEWED - 0 TO EXIT?"), 13);
+  EXPECT_EQ(f[4].color(13, 1), 15);
+  expect_line(f[5], retry, 11);  // GHOST reads as not found
+  EXPECT_EQ(f[7].row(3), "FILE:  ALPHA");
+  // An empty answer, and "A", abort to the menu.
+  for (const char* answer : {"", "A", "a"}) {
+    SCOPED_TRACE(answer);
+    EXPECT_EQ(run(std::string("1\nNOPE\n") + answer + "\n"), "EOF");
+    std::vector<ScriptFrame> g = frames();
+    ASSERT_EQ(g.size(), 4u);
+    EXPECT_EQ(g[3].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+  }
+}
+
+TEST_F(FileDirectoryTest, ZeroOrAnEmptyNameLeavesTheView) {
+  save("ALPHA", {1});
+  for (const char* answer : {"0", ""}) {
+    SCOPED_TRACE(answer);
+    EXPECT_EQ(run(std::string("1\n") + answer + "\n"), "EOF");
+    EXPECT_EQ(frames().back().row(2), std::string(29, ' ') + "FILE DIRECTORY");
+  }
+}
+
+TEST_F(FileDirectoryTest, UseAcceptsTwentyCharacterTitlesOnly) {
+  save("SIX", {6, 5, 4, 3, 2, 1});
+  EXPECT_EQ(run("3\nSIX\n123456789012345678901\n12345678901234567890\n"), "returned");
+  EXPECT_EQ(exit, DirectoryExit::kNewData);
+  EXPECT_EQ(data.title, "12345678901234567890");
+  EXPECT_EQ(data.observations, (std::vector<double>{6, 5, 4, 3, 2, 1}));
+  EXPECT_TRUE(data.declared);
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 4u);
+  expect_line(f[3], "TITLE STRING TOO LONG - TRY AGAIN", 11);
+  expect_line(f[3], "ENTER THE TITLE FOR DATA?", 15);
+  EXPECT_EQ(row_of(f[3], " computing..."), 0);
+  int computing = last_row_of(f[3], "ENTER THE TITLE FOR DATA?") + 3;
+  EXPECT_EQ(screen_text(computing, 1, 13), " computing...");
+  EXPECT_EQ(screen().cells[computing - 1][1].color, 14);
+
+  EXPECT_EQ(run("3\nSIX\n\n"), "returned");
+  EXPECT_EQ(data.title, "OBSERVATIONS");
+}
+
+TEST_F(FileDirectoryTest, FiveObservationsAreTooFewAndKeepTheLoadedSet) {
+  save("FIVE", {1, 2, 3, 4, 5});
+  data = LoadedData{{9, 8, 7, 6, 5, 4}, "OLD", true, false};
+  EXPECT_EQ(run("3\nFIVE\nNEW\n\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 5u);
+  const ScriptFrame& error = f[3];
+  EXPECT_EQ(error.text(6, 1, 13), "** ERROR ** -");
+  EXPECT_EQ(error.color(6, 1), 11);
+  EXPECT_EQ(error.text(6, 20, 54), "THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE");
+  EXPECT_EQ(error.text(7, 20, 45), "STATISTICAL ANALYSIS.  PLEASE USE A NEW FILE.");
+  EXPECT_EQ(error.text(23, 28, 23), "Press ENTER To Continue");
+  EXPECT_EQ(f[4].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+  EXPECT_EQ(data.observations, (std::vector<double>{9, 8, 7, 6, 5, 4}));
+  EXPECT_EQ(data.title, "OLD");
+}
+
+TEST_F(FileDirectoryTest, ADataFileItemThatIsNotANumberIsReported) {
+  write("FILES", "\"SALES\"\r\n");
+  write("SALES", "1\r\n2\r\nabc\r\n4\r\n5\r\n6\r\n");
+  EXPECT_EQ(run("3\nSALES\n\n\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 5u);
+  expect_line(f[3], "SALES line 3: not a number", 11);
+  EXPECT_EQ(f[4].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+  EXPECT_FALSE(data.declared);
+}
+
+TEST_F(FileDirectoryTest, SaveQuestionAcceptsOnlyYesNoOrEmpty) {
+  EXPECT_EQ(run("2\nx\nyes\n\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 5u);
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(f[i].row(6), "DO YOU WISH TO SAVE THIS IN A PERMENENT FILE (Y OR N)?");
+    EXPECT_EQ(f[i].row(7), "");  // asked afresh on a cleared screen
+  }
+  EXPECT_EQ(f[4].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+}
+
+TEST_F(FileDirectoryTest, UnsavedPointsGoToTheScratchFileAndAreListedNowhere) {
+  EXPECT_EQ(run("2\nn\n3\n1\nabc\n12.5xyz\n\n"), "returned");
+  EXPECT_EQ(exit, DirectoryExit::kNewData);
+  EXPECT_EQ(data.observations, (std::vector<double>{3, 1, 0, 12.5}));
+  EXPECT_TRUE(data.declared);
+  EXPECT_TRUE(data.scratch_is_current);
+  EXPECT_EQ(contents("XXXX"), "3\r\n1\r\n0\r\n12.5\r\n");
+  EXPECT_FALSE(exists("FILES"));
+  EXPECT_FALSE(exists("MASTER"));
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 7u);
+  EXPECT_EQ(f[2].row(2), "ENTER DATA POINTS - PRESS ENTER AFTER LAST ENTRY");
+  EXPECT_EQ(f[2].color(2, 1), 15);
+  EXPECT_EQ(f[2].row(4), "POINT # 1 ?");
+  EXPECT_EQ(f[2].color(4, 1), 10);
+  EXPECT_EQ(f[3].row(6), "POINT # 2 ?");
+}
+
+TEST_F(FileDirectoryTest, NewNamesThatAreRefusedWithTheirMessages) {
+  save("TAKEN", {1});
+  write("notes.txt", "someone else's\r\n");
+  const std::string files = contents("FILES"), master = contents("MASTER");
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"master", "THIS IS A RESTRICTED FILENAME : RENAME YOUR FILE"},
+      {"FILE7", "THIS IS A RESTRICTED FILENAME : RENAME YOUR FILE"},
+      {"XXXX", "THIS IS A RESTRICTED FILENAME : RENAME YOUR FILE"},
+      {"../x", "A FILE NAME MAY NOT CONTAIN / : RENAME YOUR FILE"},
+      {"a/b", "A FILE NAME MAY NOT CONTAIN / : RENAME YOUR FILE"},
+      {"a,b", "A FILE NAME MAY NOT CONTAIN A COMMA : RENAME YOUR FILE"},
+      {"say \"x\"", "A FILE NAME MAY NOT CONTAIN QUOTATION MARKS : RENAME YOUR FILE"},
+      {" lead", "A FILE NAME MAY NOT BEGIN WITH A BLANK : RENAME YOUR FILE"},
+      {"..", "THIS NAME CANNOT BE USED AS A FILE NAME : RENAME YOUR FILE"},
+      {"TAKEN", "THERE IS ALREADY A DATAFILE IN MEMORY WITH THIS NAME : RENAME YOUR FILE"},
+      {"notes.txt", "A FILE WITH THIS NAME EXISTS AND IS NOT A DATA FILE : RENAME YOUR FILE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(run(std::string("2\nY\n") + c.name + "\n0\n"), "EOF");
+    std::vector<ScriptFrame> f = frames();
+    ASSERT_EQ(f.size(), 5u);
+    EXPECT_EQ(f[2].row(6), "ENTER THE NAME OF THE DATA FILE- 0 TO EXIT?");
+    EXPECT_EQ(f[3].row(6), "ENTER THE NAME OF THE DATA FILE- 0 TO EXIT? " + std::string(c.name));
+    EXPECT_EQ(f[3].row(8), c.message);
+    EXPECT_EQ(f[3].color(8, 1), 11);
+    EXPECT_EQ(f[3].row(10), "ENTER THE NAME OF THE DATA FILE- 0 TO EXIT?");
+    EXPECT_EQ(f[3].color(10, 1), 10);
+    EXPECT_EQ(f[4].row(2), std::string(29, ' ') + "FILE DIRECTORY");  // "0" leaves
+  }
+  EXPECT_EQ(contents("FILES"), files);
+  EXPECT_EQ(contents("MASTER"), master);
+  EXPECT_EQ(contents("notes.txt"), "someone else's\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"FILES", "MASTER", "TAKEN", "notes.txt"}));
+}
+
+TEST_F(FileDirectoryTest, SavedPointsAreListedAndWrittenAsTyped) {
+  EXPECT_EQ(run("2\nY\nNEW SET\n4\n-5.25\n1E3\n\n"), "returned");
+  EXPECT_EQ(exit, DirectoryExit::kNewData);
+  EXPECT_EQ(contents("FILES"), "\"NEW SET\"\r\n");
+  EXPECT_EQ(contents("MASTER"), "\"NEW SET\"\r\n");
+  EXPECT_EQ(contents("NEW SET"), "4\r\n-5.25\r\n1000\r\n");
+  EXPECT_EQ(data.observations, (std::vector<double>{4, -5.25, 1000}));
+  EXPECT_FALSE(data.scratch_is_current);
+  EXPECT_EQ(data.title, "");  // a typed data set keeps the title as it was
+  // No point at all: the name stays listed with an empty file; back to the menu.
+  EXPECT_EQ(run("2\nY\nEMPTY\n\n"), "EOF");
+  EXPECT_EQ(frames().back().row(2), std::string(29, ' ') + "FILE DIRECTORY");
+  EXPECT_EQ(contents("FILES"), "\"NEW SET\"\r\n\"EMPTY\"\r\n");
+  EXPECT_EQ(contents("EMPTY"), "");
+}
+
+TEST_F(FileDirectoryTest, DestroyAsksForConfirmationBeforeLookingTheNameUp) {
+  for (const char* name : {"A", "B", "C"}) save(name, {1});
+  EXPECT_EQ(run("4\nNOPE\nY\nR\nB\nN\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 7u);
+  EXPECT_EQ(f[1].row(6), "ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT?");
+  EXPECT_EQ(f[2].row(8), "THE FOLLOWING FILE IS TO BE DESTROYED:   NOPE");
+  EXPECT_EQ(f[2].color(8, 42), 15);
+  EXPECT_EQ(f[2].row(10), "PLEASE CONFIRM (Y OR N)?");
+  expect_line(f[3], "Data File Not Found - Retry or Abort (R or A)?", 11);
+  // The retry asks again below, without clearing.
+  EXPECT_EQ(f[4].row(8), "THE FOLLOWING FILE IS TO BE DESTROYED:   NOPE");
+  EXPECT_EQ(row_of(f[4], "ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT?"), 6);
+  EXPECT_EQ(f[4].row(14), "ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT?");
+  EXPECT_EQ(f[6].row(2), std::string(29, ' ') + "FILE DIRECTORY");  // "N" destroys nothing
+  EXPECT_EQ(contents("FILES"), "\"A\"\r\n\"B\"\r\n\"C\"\r\n");
+
+  EXPECT_EQ(run("4\nB\ny\n\n"), "EOF");
+  f = frames();
+  ASSERT_EQ(f.size(), 5u);
+  EXPECT_EQ(f[3].header, "=== VELKORI text 80x25 cursor 23,51 hidden wait key");
+  EXPECT_EQ(f[3].text(13, 27, 25), "File Destruction Complete");
+  EXPECT_EQ(f[3].color(13, 27), 15);
+  EXPECT_EQ(f[3].text(23, 28, 23), "Press ENTER to Continue");
+  EXPECT_EQ(f[3].color(23, 28), 10);
+  for (const char* list : {"FILES", "MASTER"}) EXPECT_EQ(contents(list), "\"A\"\r\n\"C\"\r\n");
+  EXPECT_FALSE(exists("B"));
+}
+
+// The confidence intervals program's directory: the same dialogue, its own table.
+TEST_F(FileDirectoryTest, IntervalsVariantMenuAndReturn) {
+  EXPECT_EQ(run("4\n", kIntervalsFileDirectory), "returned");
+  EXPECT_EQ(exit, DirectoryExit::kAnalysisMenu);
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+  for (std::size_t i = 0; i < kIntervalsDirectoryEntries.size(); ++i) {
+    int row = 5 + 2 * static_cast<int>(i);
+    EXPECT_EQ(f[0].row(row),
+              std::string(25, ' ') + std::string(kIntervalsDirectoryEntries[i].text));
+  }
+  EXPECT_EQ(f[0].row(18), "SELECTION?");
+  EXPECT_EQ(run("7\n3.5\n6\n", kIntervalsFileDirectory), "EXIT");
+}
+
+TEST_F(FileDirectoryTest, IntervalsVariantSavesEveryDataSetAndStaysInTheDirectory) {
+  EXPECT_EQ(run("2\n\n0\n2\nCI ONE\n1.5\n2.5\n\n", kIntervalsFileDirectory), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 9u);
+  EXPECT_EQ(f[1].row(6), "ENTER THE NAME OF THE DATA FILE - 0 TO EXIT?");
+  EXPECT_EQ(f[2].row(8), "THIS IS A RESTRICTED FILENAME : RENAME YOUR FILE");  // the empty name
+  EXPECT_EQ(f[3].row(2), std::string(29, ' ') + "FILE DIRECTORY");             // "0" leaves
+  EXPECT_EQ(f[8].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+  EXPECT_EQ(contents("FILES"), "\"CI ONE\"\r\n");
+  EXPECT_EQ(contents("CI ONE"), "1.5\r\n2.5\r\n");
+  EXPECT_FALSE(data.declared);
+  EXPECT_FALSE(exit.has_value());
+}
+
+TEST_F(FileDirectoryTest, IntervalsVariantViewAndDestroy) {
+  save("A", {1});
+  save("B", {2});
+  // An empty name is looked up; an empty retry answer asks again.
+  EXPECT_EQ(run("1\n\n\nA\n", kIntervalsFileDirectory), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 5u);
+  EXPECT_EQ(f[1].row(4), "A             B");
+  EXPECT_EQ(f[1].color(4, 1), 15);
+  const std::string retry = "Data File Not Found - Retry or Abort (R or A)?";
+  expect_line(f[2], retry, 11);
+  expect_line(f[3], retry, 11);
+  EXPECT_EQ(f[4].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+  // No confirmation: the name is destroyed at once.
+  EXPECT_EQ(run("3\nA\n\n", kIntervalsFileDirectory), "EOF");
+  f = frames();
+  ASSERT_EQ(f.size(), 4u);
+  EXPECT_NE(row_of(f[2], "File Destruction Complete", 27), 0);
+  EXPECT_EQ(contents("FILES"), "\"B\"\r\n");
+}
+
+TEST_F(FileDirectoryTest, IntervalsVariantEmptyIndexWaitsForAnEmptyAnswer) {
+  EXPECT_EQ(run("1\nx\n\n", kIntervalsFileDirectory), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 4u);
+  EXPECT_EQ(f[1].row(6), "THERE ARE NO DATA FILES IN MEMORY - YOU MUST INPUT NEW DATA");
+  EXPECT_EQ(f[1].row(20), "PRESS 'ENTER' TO CONTINUE?");
+  EXPECT_EQ(f[1].color(20, 1), 15);
+  EXPECT_EQ(f[2].row(21), "PRESS 'ENTER' TO CONTINUE?");
+  EXPECT_EQ(f[3].row(2), std::string(29, ' ') + "FILE DIRECTORY");
+}
+
+TEST(RetryOrAbort, AnswersAsATable) {
+  const RetryStyle lenient{.prompt = "P", .empty_aborts = true};
+  const RetryStyle strict{.prompt = "P", .empty_aborts = false};
+  const struct {
+    const RetryStyle& style;
+    const char* script;
+    std::optional<RetryAnswer> answer;  // none: still asking when the script ran out
+  } cases[] = {
+      {lenient, "R\n", RetryAnswer::kRetry}, {lenient, "r\n", RetryAnswer::kRetry},
+      {lenient, "A\n", RetryAnswer::kAbort}, {lenient, "a\n", RetryAnswer::kAbort},
+      {lenient, "\n", RetryAnswer::kAbort},  {lenient, "x\nRR\nr\n", RetryAnswer::kRetry},
+      {strict, "\n", std::nullopt},          {strict, "\nA\n", RetryAnswer::kAbort},
+      {strict, " r\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    ScriptedConsole s(c.script);
+    std::optional<RetryAnswer> answer;
+    s.run([&](Console& console) { answer = retry_or_abort(console, c.style); });
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(s.console.screen().text_color, 11);
+  }
+}
+
+}  // namespace
+}  // namespace orv
