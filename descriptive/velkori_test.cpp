@@ -1,0 +1,211 @@
+#include "descriptive/velkori.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "datastore/scripted_console.h"
+#include "datastore/test_folder.h"
+
+namespace orv {
+namespace {
+
+using testing::ScriptedConsole;
+using testing::ScriptFrame;
+
+const std::string kFileDirectoryRow = std::string(29, ' ') + "FILE DIRECTORY";
+const std::string kDirectoryRow = std::string(25, ' ') + "DESCRIPTIVE STATISTICS DIRECTORY";
+
+// The summary table of 1, 2, 3, 4, 5, row by row from its first line.
+const char* const kSummaryOfOneToFive[] = {
+    "       MINIMUM =        1.00000              MEAN =        3.00000", "",
+    "       MAXIMUM =        5.00000          VARIANCE =        2.50000", "",
+    "        RANGE  =        4.00000    STD. DEVIATION =        1.58114", "",
+    "     # OF PTS. =        5.00000          SKEWNESS =        0.00000", "",
+    "        MEDIAN =        3.00000          KURTOSIS =       -1.64000",
+};
+
+class VelkoriTest : public testing::TestFolder {
+ protected:
+  DataStore store{false, 255};
+  std::unique_ptr<ScriptedConsole> session;
+
+  std::string run(const std::string& script) {
+    session = std::make_unique<ScriptedConsole>(script);
+    return session->run([&](Console& console) { velkori_main(console, store); });
+  }
+  std::vector<ScriptFrame> frames() const { return session->frames(); }
+  void save(const std::string& name, std::initializer_list<double> values) {
+    Result<DataFileWriter> writer = store.create_data_set(name);
+    ASSERT_TRUE(writer) << writer.error().message;
+    for (double v : values) ASSERT_TRUE(writer.value().write(v));
+    ASSERT_TRUE(writer.value().close());
+  }
+  static void expect_summary_table(const ScriptFrame& frame, int first_row) {
+    for (int i = 0; i < 9; ++i) {
+      SCOPED_TRACE(first_row + i);
+      EXPECT_EQ(frame.row(first_row + i), kSummaryOfOneToFive[i]);
+    }
+    EXPECT_EQ(frame.color(first_row, 8), 10);
+  }
+};
+
+TEST_F(VelkoriTest, StartScreenThenTheFileDirectory) {
+  EXPECT_EQ(run("x\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_EQ(f[0].header, "=== VELKORI graphics 320x200 wait key beep 1");
+  EXPECT_EQ(f[0].text(6, 16, 11), "DESCRIPTIVE");
+  EXPECT_EQ(f[0].text(8, 16, 10), "STATISTICS");
+  EXPECT_EQ(session->console.screen().mode, ScreenMode::kText);
+  EXPECT_EQ(f[1].row(2), kFileDirectoryRow);
+}
+
+TEST_F(VelkoriTest, FiveTypedObservationsNotSavedGiveTheSummary) {
+  EXPECT_EQ(run("\n2\nN\n3\n1\n2\n5\n4\n\n1\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  const ScriptFrame& summary = f.back();
+  EXPECT_EQ(summary.header, "=== VELKORI text 80x25 cursor 23,51 hidden wait key");
+  for (int row : {1, 2, 3, 5, 6, 7, 8, 9}) EXPECT_EQ(summary.row(row), "") << row;
+  EXPECT_EQ(summary.row(4), "                            SUMMARY STATISTICS");
+  EXPECT_EQ(summary.color(4, 29), 15);
+  expect_summary_table(summary, 10);  // the empty title of typed data takes line 6
+  EXPECT_EQ(summary.text(23, 28, 23), "Press ENTER To Continue");
+  EXPECT_EQ(summary.color(23, 28), 15);
+  EXPECT_EQ(contents("XXXX"), "3\r\n1\r\n2\r\n5\r\n4\r\n");
+  EXPECT_FALSE(exists("FILES"));
+  EXPECT_FALSE(exists("MASTER"));
+}
+
+TEST_F(VelkoriTest, DirectoryLayout) {
+  EXPECT_EQ(run("\n2\nN\n1\n2\n3\n4\n5\n\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  const ScriptFrame& d = f.back();
+  EXPECT_EQ(d.row(2), kDirectoryRow);
+  EXPECT_EQ(d.color(2, 26), 15);
+  const char* const items[] = {"  1.  REVIEW SUMMARY STATISTICS", "  2.  HISTOGRAM",
+                               "  3.  BOX AND WHISKER PLOT",      "  4.  PERCENTILES",
+                               "  5.  EMPIRICAL CDF'S",           "  6.  RETURN TO FILE DIRECTORY",
+                               "  7.  RETURN TO MAIN DIRECTORY",  "  8.  EXIT"};
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(items[i]);
+    EXPECT_EQ(d.row(5 + 2 * i), std::string(23, ' ') + items[i]);
+    EXPECT_EQ(d.color(5 + 2 * i, 27), 10);
+  }
+  EXPECT_EQ(d.row(22), "SELECTION?");
+  EXPECT_EQ(d.color(22, 1), 15);
+}
+
+TEST_F(VelkoriTest, DirectorySelections) {
+  const std::string typed = "\n2\nN\n1\n2\n3\n4\n5\n\n";
+  const struct {
+    const char* keys;
+    const char* result;
+    const char* last_row2;  // row 2 of the last screen; nullptr: not checked
+  } cases[] = {
+      {"9\n0\n2.5\n-1\n", "EOF", kDirectoryRow.c_str()},
+      {"7\n", "MAIN", nullptr},
+      {"8\n", "EXIT", nullptr},
+      {"6\n", "EOF", kFileDirectoryRow.c_str()},
+      {"1\n\n", "EOF", kDirectoryRow.c_str()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EXPECT_EQ(run(typed + c.keys), c.result);
+    if (c.last_row2) {
+      EXPECT_EQ(frames().back().row(2), c.last_row2);
+    }
+  }
+}
+
+TEST_F(VelkoriTest, AnalysesOfALaterReleaseSayTheyAreNotAvailable) {
+  for (const char* entry : {"2", "3", "4", "5"}) {
+    SCOPED_TRACE(entry);
+    EXPECT_EQ(run(std::string("\n2\nN\n1\n2\n3\n4\n5\n\n") + entry + "\n\n"), "EOF");
+    std::vector<ScriptFrame> f = frames();
+    const ScriptFrame& note = f[f.size() - 2];
+    EXPECT_EQ(note.row(24), "THIS ANALYSIS IS NOT AVAILABLE YET");
+    EXPECT_EQ(note.color(24, 1), 11);
+    EXPECT_EQ(f.back().row(2), kDirectoryRow);
+  }
+}
+
+TEST_F(VelkoriTest, FourTypedObservationsAreNotEnoughPoints) {
+  EXPECT_EQ(run("\n2\nN\n1\n2\n3\n4\n\n\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  const ScriptFrame& error = f[f.size() - 2];
+  EXPECT_EQ(error.text(6, 1, 13), "** ERROR ** -");
+  EXPECT_EQ(error.color(6, 1), 11);
+  EXPECT_EQ(error.text(6, 20, 51), "IT IS NECESSARY TO HAVE AT LEAST 8 POINTS TO DRAW A");
+  EXPECT_EQ(error.text(7, 20, 56), "WORTHWHILE HISTOGRAM.  YOUR DATA HAS LESS THAN 8 POINTS,");
+  EXPECT_EQ(error.row(8), std::string(19, ' ') + "PLEASE USE A NEW FILE.");
+  EXPECT_EQ(error.text(23, 28, 23), "Press ENTER To Continue");
+  EXPECT_EQ(f.back().row(2), kFileDirectoryRow);
+}
+
+TEST_F(VelkoriTest, BranchNeedsADeclaredDataSet) {
+  EXPECT_EQ(run("\n5\n\n2\nN\n1\n2\n3\n4\n5\n\n6\n5\n"), "EOF");
+  std::vector<ScriptFrame> f = frames();
+  ASSERT_GE(f.size(), 3u);
+  EXPECT_EQ(f[2].row(3), std::string(20, ' ') + "YOU HAVE NOT YET DECLARED A DATA FILE.");
+  EXPECT_EQ(f.back().row(2), kDirectoryRow);
+}
+
+TEST_F(VelkoriTest, LoadedDataIsSortedAndTitledAndTheSummaryStaysTheSame) {
+  save("FIVE", {5, 4, 3, 2, 1, 3});
+  const struct {
+    const char* title;
+    int table_row;
+    const char* title_row;
+  } cases[] = {
+      {"DATA", 9, nullptr},
+      {"", 9, nullptr},  // becomes "OBSERVATIONS"
+      {"ABCD", 10, "                                   ABCD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(run(std::string("\n3\nFIVE\n") + c.title + "\n1\n\n1\n"), "EOF");
+    std::vector<ScriptFrame> f = frames();
+    const ScriptFrame& first = f[f.size() - 3];
+    const ScriptFrame& again = f.back();
+    EXPECT_EQ(first.rows, again.rows);
+    EXPECT_EQ(again.row(c.table_row),
+              "       MINIMUM =        1.00000              MEAN =        3.00000");
+    // Sorted 1, 2, 3, 3, 4, 5: M2 = 10, M4 = 34, s^4 = 4, kurtosis 34 / 20 - 3.
+    EXPECT_EQ(again.row(c.table_row + 8),
+              "        MEDIAN =        3.00000          KURTOSIS =       -1.30000");
+    if (c.title_row) {
+      EXPECT_EQ(again.row(6), c.title_row);
+      EXPECT_EQ(again.color(6, 36), 15);
+    } else {
+      EXPECT_EQ(again.row(6), "");
+    }
+  }
+}
+
+TEST(VelkoriProgram, HeadlessRunOfTheBuiltProgram) {
+  const char* bin = std::getenv("ORVANTIS_BIN");
+  if (!bin) GTEST_SKIP() << "ORVANTIS_BIN is set by CTest";
+  std::string folder = (std::filesystem::temp_directory_path() / "orvantis-velkori-XXXXXX");
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  { std::ofstream(folder + "/script", std::ios::binary) << "\n2\nN\n3\n1\n2\n5\n4\n\n1\n"; }
+  std::string command = "cd '" + folder + "' && '" + bin + "/velkori' < script > out 2> err";
+  int status = std::system(command.c_str());
+  EXPECT_EQ(status, 0);
+  std::ifstream in(folder + "/out", std::ios::binary);
+  std::stringstream out;
+  out << in.rdbuf();
+  std::string text = out.str();
+  EXPECT_NE(text.find("\n     # OF PTS. =        5.00000          SKEWNESS =        0.00000"),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with("=== VELKORI end of input\n"));
+  std::ifstream scratch(folder + "/XXXX", std::ios::binary);
+  std::stringstream values;
+  values << scratch.rdbuf();
+  EXPECT_EQ(values.str(), "3\r\n1\r\n2\r\n5\r\n4\r\n");
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace orv
