@@ -1,0 +1,6 @@
+#include "common/program.h"
+#include "sampling/questra.h"
+
+int main(int argc, char** argv) {
+  return orv::run_program("QUESTRA", argc, argv, orv::questra_main);
+}

@@ -1,0 +1,208 @@
+#include "sampling/questra_screens.h"
+
+#include <span>
+#include <string>
+
+#include "sampling/oc_curves.h"
+
+namespace orv {
+
+namespace {
+
+struct MenuItem {
+  std::string_view text;
+  Place place;
+};
+
+constexpr std::array<MenuItem, 6> kDirectoryItems = {{
+    {"1.  DRAW OC CURVE FOR A SINGLE SAMPLE PLAN", Place::kNewSingleGraph},
+    {"2.  DESIGN A SINGLE SAMPLE PLAN BASED ON AQL AND LTPD", Place::kSingleDesign},
+    {"3.  DRAW OC CURVES FOR A DOUBLE SAMPLING PLAN", Place::kDoubleDisplay},
+    {"4.  DESIGN A DOUBLE SAMPLE PLAN BASED ON AQL AND LTPD", Place::kDoubleDesign},
+    {"5.  RETURN TO MAIN DIRECTORY", Place::kMainDirectory},
+    {"6.  EXIT ", Place::kExit},
+}};
+
+constexpr std::array<MenuItem, 8> kAfterGraphItems = {{
+    {"1.  RETURN TO PREVIOUS GRAPHICS DISPLAY", Place::kSavedGraph},
+    {"2.  DRAW ANOTHER SINGLE SAMPLE CURVE ON THE SAME GRAPH", Place::kAnotherCurve},
+    {"3.  ERASE PREVIOUS GRAPH AND DRAW A NEW CURVE", Place::kNewSingleGraph},
+    {"4.  DESIGN A SINGLE SAMPLE PLAN BASED ON AQL AND LTPD", Place::kSingleDesign},
+    {"5.  DRAW A DOUBLE SAMPLE OC CURVE", Place::kDoubleDisplay},
+    {"6.  DESIGN A DOUBLE SAMPLE PLAN BASED ON AQL AND LTPD", Place::kDoubleDesign},
+    {"7.  RETURN TO MAIN DIRECTORY", Place::kMainDirectory},
+    {"8.  EXIT", Place::kExit},
+}};
+
+// Both directories: the heading, the entries with an empty line after each, one more
+// empty line and the prompt. A selection that is not exactly an entry number draws the
+// menu again.
+Place choose_from(Console& console, std::span<const MenuItem> items, std::string_view prompt) {
+  for (;;) {
+    console.cls();
+    console.set_text_mode(80);
+    console.set_color(15);
+    console.print_line();
+    console.print_tab(25);
+    console.print_line("ACCEPTANCE SAMPLING DIRECTORY");
+    console.set_color(10);
+    console.print_line();
+    console.print_line();
+    for (const MenuItem& item : items) {
+      console.print_tab(20);
+      console.print_line(item.text);
+      console.print_line();
+    }
+    console.print_line();
+    console.set_color(15);
+    float selection = 0;
+    console.input_line(prompt, selection);
+    console.set_color(10);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (selection == static_cast<float>(i + 1)) return items[i].place;
+    }
+  }
+}
+
+void print_heading(Console& console, std::string_view title, std::string_view underline) {
+  console.cls();
+  console.set_color(15);
+  console.locate(3, 26);
+  console.print_line(title);
+  console.locate(4, 26);
+  console.print_line(underline);
+}
+
+// One value of a display: its request in colour 10 and the input on the next line, asked
+// again after `error` until `valid` holds.
+template <class Valid>
+float ask_value(Console& console, std::string_view request, Valid valid, std::string_view error) {
+  for (;;) {
+    console.set_color(10);
+    console.print_line(request);
+    float value = 0;
+    console.input_line("", value);
+    if (valid(value)) return value;
+    console.set_color(11);
+    console.print_line(error);
+  }
+}
+
+struct DoublePlanEntry {
+  float n1 = 0, c1 = 0, n2 = 0, c2 = 0;
+};
+
+DoublePlanEntry ask_double_plan(Console& console) {
+  constexpr std::array<std::string_view, 4> kRequests = {
+      "enter the size of the first sample", "enter the acceptance number for the first sample",
+      "enter the size of the second sample", "enter the acceptance number for the second sample"};
+  for (;;) {
+    DoublePlanEntry entry;
+    std::array<float*, 4> values = {&entry.n1, &entry.c1, &entry.n2, &entry.c2};
+    console.set_color(10);
+    for (std::size_t i = 0; i < kRequests.size(); ++i) {
+      console.print_line();
+      console.print_line(kRequests[i]);
+      console.input_line("", *values[i]);
+    }
+    console.set_color(11);
+    if (!(entry.n1 > 0 && entry.n2 > 0 && entry.c1 >= 0 && entry.c2 >= 0)) {
+      console.print_line("**ERROR** THE N'S AND C'S MUST BE POSITIVE..TRY AGAIN");
+    } else if (entry.n1 > kMaxDisplaySampleSize || entry.n2 > kMaxDisplaySampleSize) {
+      console.print_line("**ERROR** THE N'S MUST NOT EXCEED 10000000..TRY AGAIN");
+    } else {
+      return entry;
+    }
+  }
+}
+
+}  // namespace
+
+void show_refusal(Console& console, std::string_view message) {
+  console.set_color(11);
+  console.print_line(message);
+  console.locate(console.row(), console.column(), false);
+  console.wait_key();
+  console.set_color(10);
+}
+
+Place show_title(Console& console, QuestraState&) {
+  console.set_graphics_mode();
+  console.cls();
+  console.set_graphics_color(17);
+  console.locate(6, 16);
+  console.print("ACCEPTANCE");
+  console.locate(8, 17);
+  console.print("SAMPLING");
+  console.beep();
+  console.wait_key();
+  return Place::kDirectory;
+}
+
+Place show_directory(Console& console, QuestraState& state) {
+  state.menu = Place::kDirectory;
+  return choose_from(console, kDirectoryItems, "SELECTION");
+}
+
+Place show_after_graph_menu(Console& console, QuestraState& state) {
+  state.menu = Place::kAfterGraph;
+  return choose_from(console, kAfterGraphItems, "SELECTION ");
+}
+
+Place start_new_graph(Console&, QuestraState& state) {
+  state.overlay.curve_count = 0;
+  return Place::kSingleDisplay;
+}
+
+Place ask_for_another_curve(Console& console, QuestraState& state) {
+  if (!state.overlay.full()) return Place::kSingleDisplay;
+  show_refusal(console, kGraphFullMessage);
+  return Place::kAfterGraph;
+}
+
+Place show_saved_graph(Console& console, QuestraState& state) {
+  show_saved_graph(console, state.overlay);
+  return Place::kAfterGraph;
+}
+
+Place show_single_display(Console& console, QuestraState& state) {
+  print_heading(console, "SINGLE SAMPLING PLAN DISPLAY", "------ -------- ---- -------");
+  console.print_line();
+  for (;;) {
+    const float n = ask_value(
+        console, "Enter sample size N.", [](float v) { return v > 0; },
+        "**ERROR** N MUST BE GREATER THAN 0-- TRY AGAIN...");
+    const float c = ask_value(
+        console, "Enter the acceptance number C.", [](float v) { return v >= 0; },
+        "**ERROR** C MUST BE GREATER THAN OR EQUAL TO 0-- TRY AGAIN...");
+    if (n < c) {
+      console.set_color(11);
+      console.print_line("ERROR**  N MUST BE GREATER  THAN OR EQUAL TO C--TRY AGAIN..");
+      continue;
+    }
+    if (!add_single_curve(console, state.overlay, n, c)) show_refusal(console, kGraphFullMessage);
+    return Place::kAfterGraph;
+  }
+}
+
+Place show_double_display(Console& console, QuestraState&) {
+  print_heading(console, "DOUBLE SAMPLING PLAN DISPLAY", "------ -------- ---- -------");
+  const DoublePlanEntry plan = ask_double_plan(console);
+  draw_oc_frame(console, OcGraphKind::kThreeCurve);
+  draw_three_curve_graph(console, plan.n1, plan.c1, plan.n2, plan.c2);
+  return Place::kDirectory;
+}
+
+// chain_to returns only when the main directory program cannot be started.
+Place return_to_main(Console& console, QuestraState& state) {
+  console.chain_to("MAIN");
+  return state.menu;
+}
+
+Place exit_system(Console& console, QuestraState&) {
+  console.cls();
+  console.set_text_mode(80);
+  console.end_program();
+}
+
+}  // namespace orv
