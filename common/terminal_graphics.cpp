@@ -66,41 +66,41 @@ TermCell block_cell(const ScreenModel& screen, int row, int column) {
 bool blank_char(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 255; }
 
 // Run-length form of one colour's sixel characters across the image.
-void append_sixel_run(std::string& out, char sixel, int count) {
+void append_sixel_run(std::string& out, char sixel, std::size_t count) {
   if (count > 3) {
     out += '!' + std::to_string(count) + sixel;
   } else {
-    out.append(static_cast<std::size_t>(count), sixel);
+    out.append(count, sixel);
   }
 }
 
-void append_sixel_band(std::string& out, const ScreenModel& screen, int top, int width, int height,
+// One band of six pixel rows: for each colour present, its run-length sixel line; "$"
+// returns to the band's left edge for the next colour.
+void append_sixel_band(std::string& out, const ScreenModel& screen, int top, int height,
                        const std::vector<int>& source_x) {
+  std::size_t columns = source_x.size();
   int rows = std::min(6, height - top);
   std::array<std::vector<std::uint8_t>, 4> bits;
-  for (auto& b : bits) b.assign(static_cast<std::size_t>(width), 0);
+  for (auto& line : bits) line.assign(columns, 0);
   for (int dy = 0; dy < rows; ++dy) {
     int sy = (top + dy) * kPixelHeight / height;
-    for (int x = 0; x < width; ++x) {
-      bits[screen.pixel(source_x[static_cast<std::size_t>(x)], sy) & 3]
-          [static_cast<std::size_t>(x)] |= static_cast<std::uint8_t>(1u << dy);
+    for (std::size_t x = 0; x < columns; ++x) {
+      bits[screen.pixel(source_x[x], sy) & 3][x] |= static_cast<std::uint8_t>(1u << dy);
     }
   }
   bool first = true;
-  for (int color = 0; color < 4; ++color) {
-    const auto& line = bits[static_cast<std::size_t>(color)];
-    int last = width - 1;
-    while (last >= 0 && line[static_cast<std::size_t>(last)] == 0) --last;
-    if (last < 0) continue;
-    out += first ? "" : "$";
-    out += '#' + std::to_string(color);
+  for (std::size_t color = 0; color < bits.size(); ++color) {
+    const std::vector<std::uint8_t>& line = bits[color];
+    std::size_t end = columns;
+    while (end > 0 && line[end - 1] == 0) --end;  // empty columns at the right need not go
+    if (end == 0) continue;
+    if (!first) out += '$';
     first = false;
-    for (int x = 0; x <= last;) {
-      int run = 1;
-      while (x + run <= last &&
-             line[static_cast<std::size_t>(x + run)] == line[static_cast<std::size_t>(x)])
-        ++run;
-      append_sixel_run(out, static_cast<char>('?' + line[static_cast<std::size_t>(x)]), run);
+    out += '#' + std::to_string(color);
+    for (std::size_t x = 0; x < end;) {
+      std::size_t run = 1;
+      while (x + run < end && line[x + run] == line[x]) ++run;
+      append_sixel_run(out, static_cast<char>('?' + line[x]), run);
       x += run;
     }
   }
@@ -194,8 +194,9 @@ TermGrid blocks_grid(const ScreenModel& screen) {
     for (int c = 0; c < kGraphicsColumns; ++c) {
       std::uint8_t ch = screen.cells[r][c].ch;
       if (blank_char(ch)) continue;
-      grid[r][2 * c] = TermCell{cp437_to_utf8(ch), 15, paper};
-      grid[r][2 * c + 1] = TermCell{" ", 15, paper};
+      const int left = 2 * c;
+      grid[r][left] = TermCell{cp437_to_utf8(ch), 15, paper};
+      grid[r][left + 1] = TermCell{" ", 15, paper};
     }
   }
   return grid;
@@ -204,8 +205,9 @@ TermGrid blocks_grid(const ScreenModel& screen) {
 std::string sixel_image(const ScreenModel& screen, int width, int height) {
   width = std::clamp(width, 1, 4096);
   height = std::clamp(height, 1, 4096);
-  std::vector<int> source_x(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) source_x[static_cast<std::size_t>(x)] = x * kPixelWidth / width;
+  std::vector<int> source_x;
+  source_x.reserve(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) source_x.push_back(x * kPixelWidth / width);
   // P2 = 1: pixels left at 0 keep what is under them; every pixel is painted anyway.
   std::string out = "\033P0;1;0q\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
   for (int color = 0; color < 4; ++color) {
@@ -216,7 +218,7 @@ std::string sixel_image(const ScreenModel& screen, int width, int height) {
   }
   for (int top = 0; top < height; top += 6) {
     if (top > 0) out += '-';
-    append_sixel_band(out, screen, top, width, height, source_x);
+    append_sixel_band(out, screen, top, height, source_x);
   }
   return out + "\033\\";
 }
