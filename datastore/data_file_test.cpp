@@ -113,6 +113,19 @@ TEST_F(DataFileTest, SingleReaderRoundsTheTextOnceToFloat) {
   EXPECT_EQ(values.value()[0], std::nextafter(1.0f, 2.0f));
 }
 
+TEST_F(DataFileTest, DataSetPastTheBoundIsRefusedNotCut) {
+  {
+    std::ofstream big("BIG", std::ios::binary);
+    for (std::size_t i = 0; i <= kMaxObservations; ++i) big << "1\r\n";
+  }
+  for (bool as_text : {false, true}) {
+    SCOPED_TRACE(as_text);
+    StoreError error = as_text ? read_data_items("BIG").error() : read_observations("BIG").error();
+    EXPECT_EQ(error.failure, StoreFailure::kBadData);
+    EXPECT_EQ(error.message, "BIG: more than 1000000 observations");
+  }
+}
+
 TEST_F(DataFileTest, MissingFileCannotBeOpened) {
   Result<std::vector<double>> values = read_observations("NONE");
   ASSERT_FALSE(values);
