@@ -53,12 +53,12 @@ bool env_flag(const char* name) {
   return value && std::strcmp(value, "1") == 0;
 }
 
-[[noreturn]] void exec_program(const std::string& path, std::string_view name) {
+// Returns only when the exec failed, with its errno text.
+std::string exec_program(const std::string& path) {
   std::cout.flush();
   char* args[] = {const_cast<char*>(path.c_str()), nullptr};
   ::execv(path.c_str(), args);
-  std::cerr << "cannot start " << name << ": " << std::strerror(errno) << '\n';
-  std::exit(1);
+  return std::strerror(errno);
 }
 
 }  // namespace
@@ -108,12 +108,15 @@ int run_program(std::string_view name, int argc, char** argv, void (*body)(Conso
     body(console);
   } catch (const ChainRequest& request) {
     std::string path = find_program(folder, request.program);
-    backend->release();
-    if (path.empty()) {
-      std::cerr << "cannot start " << request.program << ": no such program\n";
-      return 1;
+    std::string error = "no such program";
+    if (!path.empty()) {
+      backend->release();
+      error = exec_program(path);
     }
-    exec_program(path, request.program);
+    // The terminal is given back whole first, so the message stays on the shell's screen.
+    backend.reset();
+    std::cerr << "cannot start " << request.program << ": " << error << '\n';
+    return 1;
   } catch (const ProgramEnd&) {
   } catch (const EndOfInput&) {
   }
