@@ -12,19 +12,6 @@
 
 namespace orv {
 
-Rgb palette_color(int color, int background_code) {
-  switch (color & 3) {
-    case 1:
-      return {0x55, 0xFF, 0xFF};
-    case 2:
-      return {0xFF, 0x55, 0xFF};
-    case 3:
-      return {0xFF, 0xFF, 0xFF};
-    default:
-      return background_code == 17 ? Rgb{0x00, 0x00, 0xAA} : Rgb{0x00, 0x00, 0x00};
-  }
-}
-
 bool write_png(const std::string& path, const ScreenModel& screen, std::string* error) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {

@@ -3,15 +3,10 @@
 
 #include <string>
 
+#include "palette.h"
 #include "screen_model.h"
 
 namespace orv {
-
-/// The RGB colour of pixel colour 0-3 in palette 1 on background code 16 or 17.
-struct Rgb {
-  unsigned char r, g, b;
-};
-Rgb palette_color(int color, int background_code);
 
 /// Writes the pixels of `screen` to `path` as a 320 x 200 PNG; false with `error` set on failure.
 bool write_png(const std::string& path, const ScreenModel& screen, std::string* error);

@@ -5,26 +5,10 @@
 #include <cstdint>
 
 #include "common/cp437.h"
+#include "common/palette.h"
 
 namespace orv {
 namespace {
-
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-
-Rgb palette_rgb(int color, int background_code) {
-  switch (color & 3) {
-    case 1:
-      return {85, 255, 255};
-    case 2:
-      return {255, 85, 255};
-    case 3:
-      return {255, 255, 255};
-    default:
-      return background_code == 17 ? Rgb{0, 0, 170} : Rgb{0, 0, 0};
-  }
-}
 
 // Indexed by the quadrants present: 1 upper left, 2 upper right, 4 lower left, 8 lower
 // right. A full cell is a blank in the ink colour, as a full block shows seams in some fonts.
@@ -211,7 +195,7 @@ std::string sixel_image(const ScreenModel& screen, int width, int height) {
   // P2 = 1: pixels left at 0 keep what is under them; every pixel is painted anyway.
   std::string out = "\033P0;1;0q\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
   for (int color = 0; color < 4; ++color) {
-    Rgb rgb = palette_rgb(color, screen.background_code);
+    Rgb rgb = palette_color(color, screen.background_code);
     auto percent = [](int v) { return std::to_string((v * 100 + 127) / 255); };
     out += "#" + std::to_string(color) + ";2;" + percent(rgb.r) + ";" + percent(rgb.g) + ";" +
            percent(rgb.b);
@@ -227,7 +211,7 @@ std::string kitty_image(const ScreenModel& screen, int image_id) {
   std::vector<std::uint8_t> rgb;
   rgb.reserve(static_cast<std::size_t>(kPixelWidth) * kPixelHeight * 3);
   for (std::uint8_t p : screen.pixels) {
-    Rgb c = palette_rgb(p, screen.background_code);
+    Rgb c = palette_color(p, screen.background_code);
     rgb.insert(rgb.end(), {c.r, c.g, c.b});
   }
   std::string payload = base64(rgb);
