@@ -1,0 +1,288 @@
+#include "sampling/questra.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/headless_backend.h"
+#include "sampling/oc_curves.h"
+
+namespace orv {
+namespace {
+
+// A scripted session of the whole program, each script line answering one input
+// operation; a script that stops at a wait leaves that screen in the model.
+struct QuestraSession {
+  explicit QuestraSession(std::string script, bool main_exists = true)
+      : in(std::move(script)), backend(in, out, "QUESTRA", HeadlessOptions{true}) {
+    console.set_program_finder(
+        [main_exists](std::string_view name) { return main_exists && name == "MAIN"; });
+  }
+  std::istringstream in;
+  std::ostringstream out;
+  HeadlessBackend backend;
+  Console console{backend, "QUESTRA"};
+
+  // How the session ended: the program chained to, "END" for the exit, "EOF" when the
+  // script ran out.
+  std::string run() {
+    try {
+      questra_main(console);
+    } catch (const ChainRequest& request) {
+      return request.program;
+    } catch (const ProgramEnd&) {
+      return "END";
+    } catch (const EndOfInput&) {
+      return "EOF";
+    }
+    return "returned";
+  }
+  const ScreenModel& screen() const { return console.screen(); }
+  std::string text_at(int row, int column, std::size_t length) const {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+      text += static_cast<char>(screen().cells[row - 1][column - 1 + i].ch);
+    }
+    return text;
+  }
+  std::string row_text(int row) const {
+    std::string text = text_at(row, 1, static_cast<std::size_t>(screen().columns));
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  }
+  int color_at(int row, int column) const { return screen().cells[row - 1][column - 1].color; }
+  int pixel(int x, int y) const { return screen().pixel(x, y); }
+};
+
+// Answers up to the directory: the title's key.
+const std::string kToDirectory = "\n";
+// The single-plan display from the directory with N and C, and the key after the graph.
+std::string single_curve(const std::string& n, const std::string& c) {
+  return kToDirectory + "1\n" + n + "\n" + c + "\n\n";
+}
+
+struct Placed {
+  int row, column, color;
+  std::string text;
+};
+
+void expect_placed(const QuestraSession& s, const std::vector<Placed>& expected) {
+  for (const Placed& p : expected) {
+    SCOPED_TRACE(testing::Message()
+                 << "row " << p.row << " column " << p.column << " \"" << p.text << "\"");
+    EXPECT_EQ(s.text_at(p.row, p.column, p.text.size()), p.text);
+    for (std::size_t i = 0; i < p.text.size(); ++i) {
+      if (p.text[i] != ' ') {
+        EXPECT_EQ(s.color_at(p.row, p.column + static_cast<int>(i)), p.color);
+      }
+    }
+  }
+}
+
+TEST(QuestraTitle, ShowsTheSubjectOnTheBlueStartScreen) {
+  QuestraSession s("");
+  EXPECT_EQ(s.run(), "EOF");
+  EXPECT_EQ(s.screen().mode, ScreenMode::kGraphics);
+  EXPECT_EQ(s.screen().background_code, 17);
+  EXPECT_EQ(s.text_at(6, 16, 10), "ACCEPTANCE");
+  EXPECT_EQ(s.text_at(8, 17, 8), "SAMPLING");
+  EXPECT_NE(s.out.str().find("graphics 320x200 wait key beep 1"), std::string::npos);
+}
+
+TEST(QuestraDirectory, ListsTheEntriesAndRedrawsOnAnythingElse) {
+  QuestraSession s(kToDirectory + "7\n2.5\n");
+  EXPECT_EQ(s.run(), "EOF");
+  expect_placed(s, {
+                       {2, 25, 15, "ACCEPTANCE SAMPLING DIRECTORY"},
+                       {5, 20, 10, "1.  DRAW OC CURVE FOR A SINGLE SAMPLE PLAN"},
+                       {7, 20, 10, "2.  DESIGN A SINGLE SAMPLE PLAN BASED ON AQL AND LTPD"},
+                       {9, 20, 10, "3.  DRAW OC CURVES FOR A DOUBLE SAMPLING PLAN"},
+                       {11, 20, 10, "4.  DESIGN A DOUBLE SAMPLE PLAN BASED ON AQL AND LTPD"},
+                       {13, 20, 10, "5.  RETURN TO MAIN DIRECTORY"},
+                       {15, 20, 10, "6.  EXIT "},
+                       {18, 1, 15, "SELECTION? "},
+                   });
+  EXPECT_EQ(s.row_text(17), "");
+}
+
+TEST(QuestraDirectory, ReturnsToMainOrEnds) {
+  EXPECT_EQ(QuestraSession(kToDirectory + "5\n").run(), "MAIN");
+  QuestraSession exit(kToDirectory + "6\n");
+  EXPECT_EQ(exit.run(), "END");
+  EXPECT_EQ(exit.screen().mode, ScreenMode::kText);
+  EXPECT_EQ(exit.screen().columns, 80);
+}
+
+TEST(QuestraDirectory, AMissingMainDirectoryLeavesTheDirectoryDrawnAgain) {
+  QuestraSession s(kToDirectory + "5\n\n", false);
+  EXPECT_EQ(s.run(), "EOF");
+  EXPECT_EQ(s.text_at(2, 25, 29), "ACCEPTANCE SAMPLING DIRECTORY");
+  EXPECT_EQ(s.row_text(18), "SELECTION?");
+}
+
+TEST(QuestraSingleDisplay, RefusesBadValuesAndAsksAgain) {
+  QuestraSession s(kToDirectory + "1\n0\n2\n-1\n5\n5\n");
+  EXPECT_EQ(s.run(), "EOF");
+  expect_placed(s, {
+                       {3, 26, 15, "SINGLE SAMPLING PLAN DISPLAY"},
+                       {4, 26, 15, "------ -------- ---- -------"},
+                       {6, 1, 10, "Enter sample size N."},
+                       {7, 1, 10, "? 0"},
+                       {8, 1, 11, "**ERROR** N MUST BE GREATER THAN 0-- TRY AGAIN..."},
+                       {9, 1, 10, "Enter sample size N."},
+                       {11, 1, 10, "Enter the acceptance number C."},
+                       {13, 1, 11, "**ERROR** C MUST BE GREATER THAN OR EQUAL TO 0-- TRY AGAIN..."},
+                       {14, 1, 10, "Enter the acceptance number C."},
+                       {16, 1, 11, "ERROR**  N MUST BE GREATER  THAN OR EQUAL TO C--TRY AGAIN.."},
+                       {17, 1, 10, "Enter sample size N."},
+                       {18, 1, 10, "? 5"},
+                   });
+}
+
+// The curve of N = 50, C = 1 passes p = 0.02 (x = 73) where the acceptance is 2/e.
+TEST(QuestraSingleDisplay, DrawsTheCurveThroughTheAcceptanceAtTwoPercent) {
+  QuestraSession s(kToDirectory + "1\n50\n1\n");
+  EXPECT_EQ(s.run(), "EOF");
+  const int y = static_cast<int>(std::floor(180.0 - 160.0 * 2.0 / std::exp(1.0) + 0.5));
+  ASSERT_EQ(y, 62);
+  EXPECT_EQ(s.pixel(73, y), 1);
+  // Only the segments to the neighbouring points (y 55 and 70) share the column.
+  for (int row = kFrameTop; row <= kFrameBottom; ++row) {
+    if (s.pixel(73, row) == 1) {
+      EXPECT_TRUE(row > 55 && row < 70) << row;
+    }
+  }
+  EXPECT_EQ(s.text_at(4, 24, 6), "N= 50 ");
+  EXPECT_EQ(s.text_at(4, 31, 5), "C= 1 ");
+  EXPECT_EQ(s.pixel(175, 29), 0);  // one curve has no leader
+  EXPECT_EQ(s.text_at(1, 1, 2), "Pa");
+  EXPECT_EQ(s.text_at(24, 33, 4), " 10 ");
+  EXPECT_EQ(s.text_at(24, 38, 1), "p");
+  EXPECT_EQ(s.pixel(25, 100), 2);   // the vertical axis
+  EXPECT_EQ(s.pixel(145, 180), 2);  // the horizontal axis
+}
+
+TEST(QuestraSingleDisplay, AFractionalAcceptanceNumberDrawsTheSameCurve) {
+  QuestraSession whole(kToDirectory + "1\n50\n1\n");
+  QuestraSession fraction(kToDirectory + "1\n50\n1.5\n");
+  whole.run();
+  fraction.run();
+  EXPECT_EQ(fraction.text_at(4, 31, 6), "C= 1.5");
+  // Everything but the label row is the same picture.
+  for (int y = 0; y < kPixelHeight; ++y) {
+    if (y >= 24 && y < 32) continue;
+    for (int x = 0; x < kPixelWidth; ++x) {
+      ASSERT_EQ(whole.pixel(x, y), fraction.pixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST(QuestraAfterGraph, ASecondCurveJoinsTheGraphWithLabelsAndLeaders) {
+  QuestraSession s(single_curve("50", "1") + "2\n100\n2\n");
+  EXPECT_EQ(s.run(), "EOF");
+  EXPECT_EQ(s.pixel(73, 62), 1);  // the first curve is still there
+  EXPECT_EQ(s.text_at(4, 24, 11), "N= 50  C= 1");
+  EXPECT_EQ(s.text_at(5, 24, 11), "N= 100 C= 2");
+  for (int y : {leader_y(1), leader_y(2)}) {
+    SCOPED_TRACE(y);
+    for (int x = 170; x <= 180; ++x) EXPECT_EQ(s.pixel(x, y), 3);
+  }
+  EXPECT_EQ(leader_y(2), 37);
+  // Each leader ends at its curve's anchor: p = 0.035 for curve 1, p = 0.04 for curve 2.
+  const SingleCurve first = single_plan_curve(50, 1, 1);
+  const SingleCurve second = single_plan_curve(100, 2, 2);
+  EXPECT_EQ(pixel_of(first.anchor.x), 109);
+  EXPECT_EQ(pixel_of(second.anchor.x), 121);
+  EXPECT_EQ(s.pixel(pixel_of(first.anchor.x), pixel_of(first.anchor.y)), 3);
+  EXPECT_EQ(s.pixel(pixel_of(second.anchor.x), pixel_of(second.anchor.y)), 3);
+}
+
+TEST(QuestraAfterGraph, ShowsTheMenuAfterTheGraph) {
+  QuestraSession s(single_curve("50", "1") + "9\n");
+  EXPECT_EQ(s.run(), "EOF");
+  expect_placed(s, {
+                       {2, 25, 15, "ACCEPTANCE SAMPLING DIRECTORY"},
+                       {5, 20, 10, "1.  RETURN TO PREVIOUS GRAPHICS DISPLAY"},
+                       {7, 20, 10, "2.  DRAW ANOTHER SINGLE SAMPLE CURVE ON THE SAME GRAPH"},
+                       {9, 20, 10, "3.  ERASE PREVIOUS GRAPH AND DRAW A NEW CURVE"},
+                       {11, 20, 10, "4.  DESIGN A SINGLE SAMPLE PLAN BASED ON AQL AND LTPD"},
+                       {13, 20, 10, "5.  DRAW A DOUBLE SAMPLE OC CURVE"},
+                       {15, 20, 10, "6.  DESIGN A DOUBLE SAMPLE PLAN BASED ON AQL AND LTPD"},
+                       {17, 20, 10, "7.  RETURN TO MAIN DIRECTORY"},
+                       {19, 20, 10, "8.  EXIT"},
+                       {22, 1, 15, "SELECTION ? "},
+                   });
+}
+
+TEST(QuestraAfterGraph, ThePreviousGraphComesBackAsItWas) {
+  QuestraSession drawn(kToDirectory + "1\n50\n1\n");
+  drawn.run();
+  QuestraSession again(single_curve("50", "1") + "1\n");
+  EXPECT_EQ(again.run(), "EOF");
+  EXPECT_EQ(again.screen().mode, ScreenMode::kGraphics);
+  EXPECT_EQ(again.screen().pixels, drawn.screen().pixels);
+  EXPECT_EQ(again.text_at(4, 24, 6), "N= 50 ");
+}
+
+TEST(QuestraAfterGraph, ErasingStartsANewGraph) {
+  QuestraSession s(single_curve("50", "1") + "3\n20\n0\n");
+  EXPECT_EQ(s.run(), "EOF");
+  EXPECT_EQ(s.text_at(4, 24, 11), "N= 20  C= 0");
+  EXPECT_EQ(s.text_at(5, 24, 11), std::string(11, ' '));
+  EXPECT_NE(s.pixel(73, 62), 1);
+}
+
+TEST(QuestraAfterGraph, AnEleventhCurveIsRefusedAndTheGraphKept) {
+  std::string script = single_curve("10", "0");
+  for (int k = 2; k <= 10; ++k) script += "2\n" + std::to_string(10 * k) + "\n0\n\n";
+  QuestraSession s(script + "2\n");
+  EXPECT_EQ(s.run(), "EOF");
+  EXPECT_EQ(s.screen().mode, ScreenMode::kText);
+  EXPECT_EQ(s.row_text(23), "**ERROR** NO MORE THAN 10 CURVES FIT ON ONE GRAPH-- PRESS ANY KEY...");
+  EXPECT_EQ(s.color_at(23, 1), 11);
+  QuestraSession shown(script + "2\n\n1\n");
+  EXPECT_EQ(shown.run(), "EOF");
+  EXPECT_EQ(shown.screen().mode, ScreenMode::kGraphics);
+  EXPECT_EQ(shown.text_at(4, 24, 6), "N= 10 ");
+  EXPECT_EQ(shown.text_at(13, 24, 7), "N= 100 ");
+  EXPECT_EQ(shown.text_at(14, 24, 6), std::string(6, ' '));
+}
+
+TEST(QuestraDoubleDisplay, RefusesBadValuesAndDrawsTheThreeCurves) {
+  QuestraSession s(kToDirectory + "3\n50\n-1\n50\n3\n2e7\n1\n50\n3\n50\n1\n50\n3\n");
+  EXPECT_EQ(s.run(), "EOF");
+  EXPECT_EQ(s.screen().mode, ScreenMode::kGraphics);
+  EXPECT_EQ(s.text_at(3, 21, 6), "N1= 50");
+  EXPECT_EQ(s.text_at(3, 30, 5), "C1= 1");
+  EXPECT_EQ(s.text_at(4, 21, 6), "N2= 50");
+  EXPECT_EQ(s.text_at(4, 30, 5), "C2= 3");
+  const ThreeCurves curves = three_curves(50, 1, 50, 3);
+  ASSERT_EQ(curves.total.size(), 40u);
+  EXPECT_EQ(s.pixel(pixel_of(curves.total[7].x), pixel_of(curves.total[7].y)), 1);
+  EXPECT_EQ(s.pixel(pixel_of(curves.first_sample[7].x), pixel_of(curves.first_sample[7].y)), 1);
+  EXPECT_EQ(
+      s.pixel(pixel_of(curves.no_first_rejection[7].x), pixel_of(curves.no_first_rejection[7].y)),
+      1);
+}
+
+TEST(QuestraDoubleDisplay, ShowsTheErrorsInColourEleven) {
+  QuestraSession s(kToDirectory + "3\n50\n-1\n50\n3\n");
+  EXPECT_EQ(s.run(), "EOF");
+  expect_placed(s, {
+                       {3, 26, 15, "DOUBLE SAMPLING PLAN DISPLAY"},
+                       {6, 1, 10, "enter the size of the first sample"},
+                       {9, 1, 10, "enter the acceptance number for the first sample"},
+                       {12, 1, 10, "enter the size of the second sample"},
+                       {15, 1, 10, "enter the acceptance number for the second sample"},
+                       {17, 1, 11, "**ERROR** THE N'S AND C'S MUST BE POSITIVE..TRY AGAIN"},
+                       {19, 1, 10, "enter the size of the first sample"},
+                   });
+  QuestraSession limit(kToDirectory + "3\n2e7\n1\n50\n3\n");
+  EXPECT_EQ(limit.run(), "EOF");
+  expect_placed(limit, {{17, 1, 11, "**ERROR** THE N'S MUST NOT EXCEED 10000000..TRY AGAIN"}});
+}
+
+}  // namespace
+}  // namespace orv
