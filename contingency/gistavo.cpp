@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/start_screen.h"
+
 namespace orv {
 
 namespace {
@@ -42,15 +44,9 @@ void draw_directory(Console& console) {
 
 }  // namespace
 
-GistavoPlace show_start_screen(Console& console) {
-  console.set_graphics_mode();
-  console.set_graphics_color(17);
-  console.locate(6, 16);
-  console.print("CONTINGENCY");
-  console.locate(8, 18);
-  console.print("TABLES");
-  console.beep();
-  console.wait_key();
+GistavoPlace show_contingency_start(Console& console) {
+  static constexpr StartLine kLines[] = {{6, 16, "CONTINGENCY"}, {8, 18, "TABLES"}};
+  show_start_screen(console, kLines);
   return GistavoPlace::kDirectory;
 }
 
@@ -76,7 +72,7 @@ void press_enter_to_continue(Console& console, int row) {
 
 void gistavo_main(Console& console) {
   GistavoState state;
-  GistavoPlace place = show_start_screen(console);
+  GistavoPlace place = show_contingency_start(console);
   for (;;) {
     switch (place) {
       case GistavoPlace::kDirectory:

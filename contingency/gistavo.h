@@ -25,7 +25,7 @@ struct GistavoState {
 };
 
 /// The start screen: the subject on the blue graphics screen, a beep, a wait for a key.
-GistavoPlace show_start_screen(Console& console);
+GistavoPlace show_contingency_start(Console& console);
 /// The contingency table directory; the place of the chosen entry.
 GistavoPlace show_directory(Console& console);
 /// Dimensions and counts of a new table; `state` is changed only when a table is complete.

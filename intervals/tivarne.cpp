@@ -1,5 +1,6 @@
 #include "intervals/tivarne.h"
 
+#include "common/start_screen.h"
 #include "datastore/data_store.h"
 #include "datastore/file_directory.h"
 #include "datastore/file_directory_variants.h"
@@ -51,15 +52,8 @@ const IntervalsEntry* intervals_entry_for(double selection) {
 }
 
 void show_intervals_start(Console& console) {
-  console.cls();
-  console.set_graphics_mode();
-  console.set_graphics_color(17);
-  console.locate(6, 16);
-  console.print("CONFIDENCE");
-  console.locate(8, 16);
-  console.print("INTERVALS");
-  console.beep();
-  console.wait_key();
+  static constexpr StartLine kLines[] = {{6, 16, "CONFIDENCE"}, {8, 16, "INTERVALS"}};
+  show_start_screen(console, kLines);
 }
 
 IntervalsPlace confidence_interval_directory(Console& console) {

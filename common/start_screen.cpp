@@ -1,0 +1,17 @@
+#include "common/start_screen.h"
+
+namespace orv {
+
+void show_start_screen(Console& console, std::span<const StartLine> lines) {
+  console.cls();
+  console.set_graphics_mode();
+  console.set_graphics_color(17);
+  for (const StartLine& line : lines) {
+    console.locate(line.row, line.column);
+    console.print(line.text);
+  }
+  console.beep();
+  console.wait_key();
+}
+
+}  // namespace orv
