@@ -92,28 +92,29 @@ Result<DataFileWriter> DataFileWriter::open(const std::string& name, DataFileMod
     int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (fd < 0) return os_error(StoreFailure::kSystem, name);
     ::close(fd);
+    return DataFileWriter(name);
   }
   FileError error;
   std::optional<TextFileWriter> writer = TextFileWriter::open(name, WriteMode::kTruncate, &error);
-  if (!writer) return StoreError{StoreFailure::kSystem, error.message};
-  return DataFileWriter(name, std::move(*writer));
+  if (!writer || !writer->close(&error)) return StoreError{StoreFailure::kSystem, error.message};
+  return DataFileWriter(name);
 }
 
+// Each observation is appended and the file closed again at once, so that what was typed
+// is on disk even if the program is stopped before the entry ends, and a full disk is
+// reported at the point that did not fit.
 Status DataFileWriter::write(double value) {
+  const std::string line = observation_text(value);
   FileError error;
-  if (!writer_ || !writer_->write_line(observation_text(value), &error)) {
-    return StoreError{StoreFailure::kSystem, writer_ ? error.message : name_ + ": closed"};
+  std::optional<TextFileWriter> writer = TextFileWriter::open(name_, WriteMode::kAppend, &error);
+  if (!writer || !writer->write_line(line, &error) || !writer->close(&error)) {
+    // A part of the line may have reached the file ("12" of "123.5"), which would read
+    // back as a value never typed: cut the file back to the lines written whole.
+    if (writer) ::truncate(name_.c_str(), static_cast<off_t>(size_));
+    return StoreError{StoreFailure::kSystem, error.message};
   }
+  size_ += line.size() + 2;
   ++count_;
-  return Done{};
-}
-
-Status DataFileWriter::close() {
-  if (!writer_) return Done{};
-  FileError error;
-  bool ok = writer_->close(&error);
-  writer_.reset();
-  if (!ok) return StoreError{StoreFailure::kSystem, error.message};
   return Done{};
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,25 +37,26 @@ enum class DataFileMode {
   kReplace,    ///< created anew, or truncated (the scratch file)
 };
 
-/// Writes observations one line each, as they are accepted.
+/// Writes observations one line each, as they are accepted; each reaches the file (and
+/// the file is closed) before write returns.
 class DataFileWriter {
  public:
-  /// Opens `name`; kSystem failure with errno text when it cannot, or when kCreateNew
-  /// finds a file (of any kind) already there.
+  /// Creates `name` (kCreateNew) or empties it (kReplace); kSystem failure with errno text
+  /// when it cannot, or when kCreateNew finds a file (of any kind) already there.
   static Result<DataFileWriter> open(const std::string& name, DataFileMode mode);
-  /// Writes one observation (finite) as the next line.
+  /// Appends one observation (finite) as the next line; on failure the file keeps exactly
+  /// the lines written before.
   Status write(double value);
-  /// Flushes and closes; a failure reports data that did not reach the file.
-  Status close();
+  /// Ends the writing; nothing is held open between writes, so this cannot fail.
+  Status close() { return Done{}; }
   /// Observations written so far.
   std::size_t count() const { return count_; }
 
  private:
-  DataFileWriter(std::string name, TextFileWriter writer)
-      : name_(std::move(name)), writer_(std::move(writer)) {}
+  explicit DataFileWriter(std::string name) : name_(std::move(name)) {}
   std::string name_;
-  std::optional<TextFileWriter> writer_;
   std::size_t count_ = 0;
+  std::size_t size_ = 0;  ///< bytes of the lines written whole
 };
 
 /// Removes a data file; one that is already gone is not an error.

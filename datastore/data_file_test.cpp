@@ -1,6 +1,8 @@
 #include "datastore/data_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cfloat>
@@ -63,6 +65,27 @@ TEST_F(DataFileTest, WrittenOnePerLineWithCrLfAndReadBack) {
   Result<std::vector<double>> back = read_observations("SALES");
   ASSERT_TRUE(back) << back.error().message;
   EXPECT_EQ(back.value(), (std::vector<double>{1.5, -2, 1000000}));
+}
+
+TEST_F(DataFileTest, EachObservationIsOnDiskOnceWrittenAndAFullDiskIsReported) {
+  Result<DataFileWriter> writer = DataFileWriter::open("SALES", DataFileMode::kCreateNew);
+  ASSERT_TRUE(writer);
+  ASSERT_TRUE(writer.value().write(1.25));
+  EXPECT_EQ(contents("SALES"), "1.25\r\n");  // before close
+  // A file size limit stands in for a full disk.
+  struct rlimit old_limit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 8;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  Status second = writer.value().write(123456789.5);
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  ::signal(SIGXFSZ, old_handler);
+  ASSERT_FALSE(second);
+  EXPECT_EQ(second.error().message, "SALES: File too large");
+  EXPECT_EQ(writer.value().count(), 1u);
+  EXPECT_EQ(contents("SALES"), "1.25\r\n");  // no part of the refused line is left
 }
 
 TEST_F(DataFileTest, ReadersAcceptTheFormsUsersWrite) {
