@@ -133,12 +133,17 @@ Result<DataFileWriter> DataStore::create_data_set(std::string_view name) {
   return writer;
 }
 
+// The data file goes first: a crash or a failed list rewrite then leaves at worst a listed
+// name without its file, which reads as not found and is unlisted by destroying it again.
+// The other order could leave an unlisted file that blocks its name for good.
 Status DataStore::destroy_data_set(std::string_view name) {
-  Status unlisted = remove_name(name);
-  if (!unlisted) return unlisted;
   // A hand-edited index could list "FILES" or "../x"; such a name is never a file to delete.
-  if (!is_data_file_name(name, ignore_case_)) return Done{};
-  return delete_data_file(std::string(name));
+  if (is_data_file_name(name, ignore_case_)) {
+    Status deleted = delete_data_file(std::string(name));
+    if (!deleted) return deleted;
+  }
+  step(StoreStep::kDataFileDeleted);
+  return remove_name(name);
 }
 
 Result<std::vector<std::string>> DataStore::read_items(std::string_view name) const {

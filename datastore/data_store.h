@@ -28,8 +28,9 @@ namespace orv {
 enum class StoreStep {
   kDataFileCreated,  ///< save: the empty data file exists, no list changed yet
   kIndexWritten,     ///< save: FILES holds the name, MASTER not yet
+  kDataFileDeleted,  ///< destroy: the data file is gone, both lists still hold the name
   kMasterRewritten,  ///< destroy: MASTER no longer holds the name, FILES still does
-  kIndexRewritten,   ///< destroy: neither list holds the name, the data file is still there
+  kIndexRewritten,   ///< destroy: neither list holds the name
 };
 
 /// What a typed name for a new data set runs into.

@@ -178,17 +178,44 @@ void die_at(StoreStep fatal, const std::function<void(DataStore&)>& action) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the step was not reached";
 }
 
-TEST_F(DataStoreTest, KilledAtAnyStepOfADestroyLosesNoListedData) {
-  for (StoreStep fatal : {StoreStep::kMasterRewritten, StoreStep::kIndexRewritten}) {
+// What a crash during a destroy may leave: both lists readable, the other names intact,
+// and no data file that is missing from either list (it would block its name for good).
+void expect_no_unlisted_data(const std::vector<std::string>& others) {
+  Result<std::vector<std::string>> index = read_name_list("FILES");
+  Result<std::vector<std::string>> master = read_name_list("MASTER");
+  ASSERT_TRUE(index);
+  ASSERT_TRUE(master);
+  for (const char* name : {"A", "B", "C"}) {
+    if (!std::filesystem::exists(name)) continue;
+    for (const auto* list : {&index.value(), &master.value()}) {
+      EXPECT_NE(std::find(list->begin(), list->end(), name), list->end())
+          << name << " has its data file but is not listed";
+    }
+  }
+  for (const auto* list : {&index.value(), &master.value()}) {
+    std::vector<std::string> kept;
+    for (const std::string& name : *list) {
+      if (std::find(others.begin(), others.end(), name) != others.end()) kept.push_back(name);
+    }
+    EXPECT_EQ(kept, others);
+  }
+}
+
+TEST_F(DataStoreTest, KilledAtAnyStepOfADestroyLeavesNoUnlistedData) {
+  for (StoreStep fatal :
+       {StoreStep::kDataFileDeleted, StoreStep::kMasterRewritten, StoreStep::kIndexRewritten}) {
     SCOPED_TRACE(static_cast<int>(fatal));
     for (const char* name : {"A", "B", "C"}) save(name, {1, 2});
     die_at(fatal, [](DataStore& s) { s.destroy_data_set("B"); });
-    expect_sound_store({"A", "C"});
+    expect_no_unlisted_data({"A", "C"});
+    EXPECT_TRUE(std::filesystem::exists("A"));
+    EXPECT_TRUE(std::filesystem::exists("C"));
     // Whatever the crash left, destroying again finishes the job.
     if (Result<bool> found = store.lookup("B"); found && found.value()) {
       ASSERT_TRUE(store.destroy_data_set("B"));
     }
     expect_sound_store({"A", "C"});
+    EXPECT_EQ(listed("MASTER"), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(listed("FILES"), (std::vector<std::string>{"A", "C"}));
     for (const char* name : {"A", "B", "C"}) std::filesystem::remove(name);
     std::filesystem::remove("FILES");
@@ -210,7 +237,7 @@ TEST_F(DataStoreTest, KilledAtAnyStepOfASaveLosesNoListedData) {
   }
 }
 
-TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsAndTheDataFile) {
+TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsWhole) {
   std::vector<std::string> many;
   for (int i = 0; i < 200; ++i) many.push_back("DATA SET NUMBER " + std::to_string(i));
   ASSERT_TRUE(write_name_list("FILES", many));
@@ -232,8 +259,12 @@ TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsAndTheDataFile) {
   EXPECT_EQ(destroyed.error().message, "MASTER: File too large");
   EXPECT_EQ(contents("FILES"), files);
   EXPECT_EQ(contents("MASTER"), master);
-  EXPECT_TRUE(exists(many[7]));
-  EXPECT_EQ(entries().size(), 3u);  // no temporary file left behind
+  EXPECT_FALSE(exists(many[7]));     // the data went first, as the user asked
+  EXPECT_EQ(entries().size(), 2u);  // no temporary file left behind
+  // With room again, destroying the name once more unlists it.
+  ASSERT_TRUE(store.destroy_data_set(many[7]));
+  EXPECT_EQ(listed("FILES").size(), 199u);
+  EXPECT_EQ(listed("MASTER").size(), 199u);
 }
 
 }  // namespace
