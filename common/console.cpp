@@ -33,6 +33,7 @@ void Console::clear_model() {
 void Console::set_text_mode(int columns) {
   screen_.mode = ScreenMode::kText;
   screen_.columns = columns == 40 ? 40 : 80;
+  screen_.background_code = 16;
   screen_.cursor_visible = true;
   clear_model();
 }
