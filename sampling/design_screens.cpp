@@ -1,5 +1,7 @@
 #include "sampling/design_screens.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,14 +58,12 @@ void print_at(Console& console, int row, int column, std::string_view text) {
   console.print_line(text);
 }
 
-std::string greek(std::string_view letter) { return std::string(letter); }
-
 void print_point_descriptions(Console& console) {
-  console.print_line("     1.  (1-" + greek(kAlpha) +
+  console.print_line("     1.  (1-" + std::string(kAlpha) +
                      ",P1) denoting the probability of acceptance at");
   console.print_line("         the AQL; and");
   console.print_line();
-  console.print_line("     2.  (" + greek(kBeta) +
+  console.print_line("     2.  (" + std::string(kBeta) +
                      ",P2) denoting the probability of acceptance at the");
   console.print_line("         LTPD.");
 }
@@ -83,10 +83,10 @@ DesignPoints ask_design_points(Console& console, const PointEntry& entry) {
     if (entry.empty_line_each_try) console.print_line();
     console.set_color(10);
     DesignPoints points;
-    ask_pair(console, "Enter the value of " + greek(kAlpha) + gap, points.alpha,
+    ask_pair(console, "Enter the value of " + std::string(kAlpha) + gap, points.alpha,
              "Enter the value of P1" + gap, points.p1);
     console.print_line();
-    ask_pair(console, "Enter the value of " + greek(kBeta) + gap, points.beta,
+    ask_pair(console, "Enter the value of " + std::string(kBeta) + gap, points.beta,
              "Enter the value of P2" + gap, points.p2);
     for (int i = 0; i < entry.empty_lines_after_inputs; ++i) console.print_line();
     const std::string error = design_points_error(points, entry.double_plan);

@@ -8,6 +8,7 @@
 
 namespace orv {
 
+/// The graph frame in pixels.
 inline constexpr int kFrameLeft = 25;
 inline constexpr int kFrameRight = 265;
 inline constexpr int kFrameTop = 20;
@@ -18,6 +19,7 @@ inline constexpr int kMaxCurves = 10;
 /// second-sample sum would number in the tens of thousands for each point.
 inline constexpr float kMaxDisplaySampleSize = 10000000.0f;
 
+/// A point of a curve in pixel coordinates, not yet rounded.
 struct CurvePoint {
   float x = 0;
   float y = 0;

@@ -5,9 +5,11 @@
 #include <array>
 
 #include "common/console.h"
+#include "sampling/oc_curves.h"
 
 namespace orv {
 
+/// The three graphs on the OC frame.
 enum class OcGraphKind { kSinglePlan, kThreeCurve, kOcWithAsn };
 
 /// Graphics mode with the axes, the dotted grid and the scales of `kind`; the OC-with-ASN
@@ -16,6 +18,7 @@ void draw_oc_frame(Console& console, OcGraphKind kind, float ratio = 0.0f);
 
 /// The single-plan curves of the current graph and the picture of it.
 struct CurveOverlay {
+  /// A curve's plan and the point its leader line runs to.
   struct Curve {
     float n = 0;
     float c = 0;
@@ -23,8 +26,9 @@ struct CurveOverlay {
     float anchor_y = 0;
   };
   int curve_count = 0;
-  std::array<Curve, 10> curves{};
+  std::array<Curve, kMaxCurves> curves{};
   ScreenImage saved_graph;
+  /// True when no further curve has a label row.
   bool full() const { return curve_count >= static_cast<int>(curves.size()); }
 };
 

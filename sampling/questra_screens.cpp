@@ -199,7 +199,7 @@ Place return_to_main(Console& console, QuestraState& state) {
   return state.menu;
 }
 
-Place exit_system(Console& console, QuestraState&) {
+[[noreturn]] Place exit_system(Console& console, QuestraState&) {
   console.cls();
   console.set_text_mode(80);
   console.end_program();

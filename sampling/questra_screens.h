@@ -9,24 +9,31 @@
 
 namespace orv {
 
+/// The start screen: the subject on the blue graphics screen, a beep and a key.
 Place show_title(Console& console, QuestraState& state);
+/// The acceptance sampling directory; the chosen entry's place.
 Place show_directory(Console& console, QuestraState& state);
-/// The menu after a single-plan graph.
+/// The menu after a single-plan graph; the chosen entry's place.
 Place show_after_graph_menu(Console& console, QuestraState& state);
+/// Forgets the curves of the graph, then the single-plan display.
 Place start_new_graph(Console& console, QuestraState& state);
 /// Refuses an eleventh curve; otherwise on to the single-plan display.
 Place ask_for_another_curve(Console& console, QuestraState& state);
+/// The last single-plan graph again, then the menu after it.
 Place show_saved_graph(Console& console, QuestraState& state);
 /// Asks for N and C and adds their curve to the graph.
 Place show_single_display(Console& console, QuestraState& state);
 /// Asks for n1, c1, n2, c2 and draws the three-curve graph.
 Place show_double_display(Console& console, QuestraState& state);
+/// Starts the main directory program; when it cannot, the last directory again.
 Place return_to_main(Console& console, QuestraState& state);
-Place exit_system(Console& console, QuestraState& state);
+/// Clears the screen, restores the 80-column text mode and ends the system.
+[[noreturn]] Place exit_system(Console& console, QuestraState& state);
 
 /// `message` in colour 11 on the next line, then a wait for a key.
 void show_refusal(Console& console, std::string_view message);
 
+/// Shown when an eleventh curve is asked for: the graph has label rows for ten.
 inline constexpr std::string_view kGraphFullMessage =
     "**ERROR** NO MORE THAN 10 CURVES FIT ON ONE GRAPH-- PRESS ANY KEY...";
 

@@ -9,6 +9,7 @@
 
 namespace orv {
 
+/// Where the program goes next: a screen, or a step between screens.
 enum class Place {
   kTitle,
   kDirectory,
@@ -27,11 +28,13 @@ enum class Place {
   kExit,
 };
 
+/// The last single plan design: its points and its four plans.
 struct SingleDesign {
   DesignPoints points;
   std::array<SinglePlan, 4> plans{};
 };
 
+/// The last double plan design: its points, sample ratio and plans.
 struct DoubleDesign {
   DesignPoints points;
   float ratio = 1;
@@ -39,6 +42,7 @@ struct DoubleDesign {
   int chosen = 0;  ///< index of the plan whose graph is asked for
 };
 
+/// Everything the program keeps while it runs.
 struct QuestraState {
   Place menu = Place::kDirectory;  ///< the directory shown last, drawn again after a failed chain
   CurveOverlay overlay;
