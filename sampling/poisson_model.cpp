@@ -72,6 +72,7 @@ int count_of(float c) {
 float poisson_term(int k, float lambda) {
   if (k < 0) return 0.0f;
   if (!(lambda > 0.0f)) return k == 0 ? 1.0f : 0.0f;
+  if (std::isinf(lambda)) return 0.0f;
   if (k <= kLastFactorialTerm) return factorial_term(k, lambda);
   return std::exp(log_term(k, lambda));
 }

@@ -16,7 +16,7 @@ inline constexpr float kMaxExactMean = 1048576.0f;
 
 /// P(d = k) for a Poisson mean `lambda` >= 0: e^(k ln lambda - lambda) / k! up to
 /// kLastFactorialTerm, beyond it a log form that stays in range. 0 for k < 0; for
-/// lambda = 0 the limit (1 for k = 0, else 0).
+/// lambda = 0 the limit (1 for k = 0, else 0), for an infinite lambda 0.
 float poisson_term(int k, float lambda);
 
 /// P(d <= c): poisson_term for k = 0 up to the integer part of `c`, added in that order

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace orv {
@@ -59,6 +60,14 @@ TEST(PoissonTerm, EdgesOfTheDomain) {
   EXPECT_EQ(poisson_term(40, 0.0f), 0.0f);
   EXPECT_EQ(poisson_term(40, 1e30f), 0.0f);
   EXPECT_EQ(poisson_term(40, 1e-30f), 0.0f);
+  const float infinite = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(poisson_term(0, infinite), 0.0f);
+  EXPECT_EQ(poisson_term(40, infinite), 0.0f);
+  EXPECT_EQ(poisson_acceptance(40, infinite), 0.0f);
+  // A huge second sample makes the second mean infinite: the second sample never accepts.
+  const DoubleAcceptance a = double_acceptance(0, 2, 10.0f, 0.0f, 3e38f);
+  EXPECT_EQ(a.probability, poisson_acceptance(0, 10.0f));
+  EXPECT_TRUE(std::isfinite(a.asn_factor));
 }
 
 TEST(PoissonAcceptance, KnownValues) {
