@@ -127,6 +127,7 @@ class TerminalBackend final : public Backend {
   std::optional<GraphicsKind> graphics_;
   ScreenModel last_;  // redrawn when the window changes during a pause
   bool has_last_ = false;
+  bool discard_typeahead_ = false;  // set by a pause, honoured by the next input
 };
 
 TerminalBackend::TerminalBackend(int in_fd, int out_fd, bool alternate_already_on)
@@ -153,9 +154,12 @@ void TerminalBackend::release() {
   acquired_ = false;
 }
 
-// Keys typed before the program asks (during an animation, say) must not answer it.
+// Keys typed during a pause (an animation) must not answer the question that follows it;
+// other keys typed ahead, such as the next answer after an ENTER, are kept for it.
 void TerminalBackend::begin_input() {
   acquire();
+  if (!discard_typeahead_) return;
+  discard_typeahead_ = false;
   tcflush(in_fd_, TCIFLUSH);
   decoder_.reset();
   keys_.clear();
@@ -201,6 +205,7 @@ std::optional<std::string> TerminalBackend::read_line(LineEcho& echo) {
 }
 
 void TerminalBackend::pause(int count) {
+  discard_typeahead_ = true;
   if (count <= 0) return;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(count);
   for (int left = count; left > 0; left = milliseconds_until(deadline)) {

@@ -37,7 +37,8 @@ tmux_ send-keys -t t "2" Enter
 wait_for "IS NOT AVAILABLE" 5
 tmux_ send-keys -t t Enter
 wait_for "SELECTION?" 5
-tmux_ send-keys -t t "16" Enter
+# Answers typed ahead in one burst are all taken, in order.
+tmux_ send-keys -t t "abc" Enter "16" Enter
 wait_for PROGRAM-ENDED 10
 screen | grep -qF SHELL-WAS-HERE || { echo "FAIL: the shell's screen was not restored"; screen; exit 1; }
 cmp -s "$work/before" "$work/after" || { echo "FAIL: terminal settings differ: $(cat "$work/before") / $(cat "$work/after")"; exit 1; }
