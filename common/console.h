@@ -56,7 +56,7 @@ class Console : private LineEcho {
   const std::string& program() const { return program_; }
 
   // Modes and colours.
-  /// Text mode of 80 (or 40) columns, screen cleared, colour 7.
+  /// Text mode of 80 (or 40) columns, screen cleared; the text colour is kept.
   void set_text_mode(int columns = 80);
   /// The 320 x 200 four-colour mode with 40 x 25 text cells, cleared.
   void set_graphics_mode();
