@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "sampling/picture_line.h"
+#include "common/picture_line.h"
 #include "sampling/questra_screens.h"
 
 namespace orv {

@@ -5,7 +5,7 @@
 
 #include "common/number_format.h"
 #include "sampling/oc_curves.h"
-#include "sampling/picture_line.h"
+#include "common/picture_line.h"
 
 namespace orv {
 

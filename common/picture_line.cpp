@@ -1,4 +1,4 @@
-#include "sampling/picture_line.h"
+#include "common/picture_line.h"
 
 #include "common/number_format.h"
 
