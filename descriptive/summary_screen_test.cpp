@@ -45,6 +45,13 @@ TEST(SummaryScreen, ValuesThatCannotBeShownAsNumbers) {
   }
 }
 
+TEST(SummaryScreen, OverflowedSumsShowTheVarianceAsOverflow) {
+  std::array<SummaryLine, 5> lines =
+      summary_lines(summarise_sorted(std::vector<double>{-1e200, 5, 7, 1e200, 3e200}));
+  EXPECT_EQ(lines[1].right, "       VARIANCE =       OVERFLOW");
+  EXPECT_EQ(lines[2].right, " STD. DEVIATION =       OVERFLOW");
+}
+
 TEST(SummaryScreen, TitleColumnAndWhichTitlesAreShown) {
   EXPECT_EQ(title_column("ABCD"), 36);
   EXPECT_EQ(title_column("ABCDE"), 36);  // 35.5 rounds up

@@ -1,6 +1,5 @@
 #include "descriptive/summary_statistics.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -50,7 +49,10 @@ SummaryStatistics summarise_sorted(std::span<const double> sorted) {
   // make skewness and kurtosis of pure noise, where both are 0 / 0, undefined.
   if (sorted.size() < 2 || s.minimum == s.maximum) return s;
   const double correction = s.sum_of_values * s.data_mean;
-  s.variance = std::max(0.0, (s.sum_of_squares - correction) / (n - 1));
+  // Cancellation can leave the sum-of-squares form a hair below 0; that is shown as 0. A
+  // NaN (S2 and C both overflowed) is kept, so that the screen shows it overflowed.
+  const double variance = (s.sum_of_squares - correction) / (n - 1);
+  s.variance = variance < 0 ? 0.0 : variance;
   CentralMoments m = central_moments(sorted, s.data_mean);
   s.data_sd = std::sqrt(m.m2 / (n - 1));
   const double sd = s.data_sd;

@@ -13,8 +13,8 @@ struct SummaryStatistics {
   double sum_of_squares = 0;  ///< S2
   double data_mean = 0;
   /// (S2 - S1 * mean) / (n - 1), the sum-of-squares form shown on the summary screen;
-  /// never below 0 (cancellation could make it so). 0 for fewer than 2 observations or
-  /// when all are equal.
+  /// never below 0 (cancellation could make it so), not finite when the sums overflow. 0
+  /// for fewer than 2 observations or when all are equal.
   double variance = 0;
   double data_sd = 0;  ///< (M2 / (n - 1)) ^ 0.5; 0 for fewer than 2 or all equal
   /// M3 / (s^3 (n - 1)); none when all observations are equal (s = 0) or n < 2.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace orv {
@@ -56,6 +57,14 @@ TEST(SummaryStatistics, EqualObservationsHaveNoSkewnessOrKurtosis) {
   EXPECT_FALSE(s.data_skewness);
   EXPECT_FALSE(s.data_kurtosis);
   EXPECT_DOUBLE_EQ(s.data_mean, 0.1);
+}
+
+TEST(SummaryStatistics, SumsThatOverflowAreNotShownAsNoSpread) {
+  // S2 and S1 * mean both overflow; their difference is no number, never a variance of 0.
+  SummaryStatistics s = summarise_sorted(std::vector<double>{-1e200, 5, 7, 1e200, 3e200});
+  EXPECT_FALSE(std::isfinite(s.variance));
+  EXPECT_FALSE(std::isfinite(s.data_sd));
+  EXPECT_EQ(s.data_median, 7);
 }
 
 TEST(SummaryStatistics, FewerThanTwoObservationsDivideByNothing) {
