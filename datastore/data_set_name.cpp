@@ -86,7 +86,6 @@ NameProblem check_new_name(std::string_view name, const NameRules& rules) {
   if (name.find('/') != std::string_view::npos) return NameProblem::kSlash;
   if (std::any_of(name.begin(), name.end(), is_control)) return NameProblem::kControlCharacter;
   if (name.front() == ' ') return NameProblem::kLeadingBlank;
-  if (name.back() == ' ') return NameProblem::kTrailingBlank;
   if (name.find('"') != std::string_view::npos) return NameProblem::kQuote;
   if (name.find(',') != std::string_view::npos) return NameProblem::kComma;
   if (name.size() > rules.max_length) return NameProblem::kTooLong;
@@ -114,8 +113,6 @@ std::string_view name_problem_message(NameProblem problem) {
       return "A FILE NAME MAY NOT CONTAIN CONTROL CHARACTERS : RENAME YOUR FILE";
     case NameProblem::kLeadingBlank:
       return "A FILE NAME MAY NOT BEGIN WITH A BLANK : RENAME YOUR FILE";
-    case NameProblem::kTrailingBlank:
-      return "A FILE NAME MAY NOT END WITH A BLANK : RENAME YOUR FILE";
     case NameProblem::kQuote:
       return "A FILE NAME MAY NOT CONTAIN QUOTATION MARKS : RENAME YOUR FILE";
     case NameProblem::kComma:

@@ -24,7 +24,6 @@ enum class NameProblem {
   kControlCharacter,  ///< contains NUL or another control character (below 32, or 127)
   kNotAFileName,      ///< "", "." or ".."
   kLeadingBlank,      ///< begins with a blank (the index reader skips leading blanks)
-  kTrailingBlank,     ///< ends with a blank (easily mistaken for another name)
   kQuote,             ///< contains '"' (names are quoted in the index)
   kComma,             ///< contains "," (an index item ends at a comma)
   kTooLong,           ///< longer than the file system allows for one name

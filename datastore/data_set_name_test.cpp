@@ -49,7 +49,7 @@ TEST(DataSetName, RulesAsATable) {
       {"tab\there", exact, NameProblem::kControlCharacter},
       {"del\x7f", exact, NameProblem::kControlCharacter},
       {" SALES", exact, NameProblem::kLeadingBlank},
-      {"SALES ", exact, NameProblem::kTrailingBlank},
+      {"SALES ", exact, NameProblem::kNone},  // quoted in the index, it reads back whole
       {"say \"hi\"", exact, NameProblem::kQuote},
       {"a,b", exact, NameProblem::kComma},
       {longest, exact, NameProblem::kNone},
@@ -68,10 +68,9 @@ TEST(DataSetName, EveryProblemHasAMessageThatFitsTheScreen) {
   EXPECT_EQ(name_problem_message(NameProblem::kRestricted),
             "THIS IS A RESTRICTED FILENAME : RENAME YOUR FILE");
   EXPECT_EQ(name_problem_message(NameProblem::kNone), "");
-  for (NameProblem p :
-       {NameProblem::kNotAFileName, NameProblem::kSlash, NameProblem::kControlCharacter,
-        NameProblem::kLeadingBlank, NameProblem::kTrailingBlank, NameProblem::kQuote,
-        NameProblem::kComma, NameProblem::kTooLong}) {
+  for (NameProblem p : {NameProblem::kNotAFileName, NameProblem::kSlash,
+                        NameProblem::kControlCharacter, NameProblem::kLeadingBlank,
+                        NameProblem::kQuote, NameProblem::kComma, NameProblem::kTooLong}) {
     std::string_view message = name_problem_message(p);
     EXPECT_FALSE(message.empty());
     EXPECT_LT(message.size(), 80u) << message;

@@ -87,6 +87,18 @@ TEST_F(DataStoreTest, LookupIsExactAndReadsOnlyTheIndex) {
   }
 }
 
+TEST_F(DataStoreTest, NameEndingInABlankIsKeptWholeAndFoundOnlySoSpelt) {
+  save("SALES ", {1});
+  EXPECT_EQ(contents("FILES"), "\"SALES \"\r\n");
+  EXPECT_EQ(listed("MASTER"), std::vector<std::string>{"SALES "});
+  for (const auto& [name, found] : {std::pair{"SALES ", true}, std::pair{"SALES", false}}) {
+    SCOPED_TRACE(name);
+    Result<bool> result = store.find_data_set(name);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.value(), found);
+  }
+}
+
 TEST_F(DataStoreTest, NewNameVerdicts) {
   write("FILES", "\"INDEXONLY\"\r\n\"BOTH\"\r\n");
   write("MASTER", "\"MASTERONLY\"\r\n\"BOTH\"\r\n");
@@ -259,7 +271,7 @@ TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsWhole) {
   EXPECT_EQ(destroyed.error().message, "MASTER: File too large");
   EXPECT_EQ(contents("FILES"), files);
   EXPECT_EQ(contents("MASTER"), master);
-  EXPECT_FALSE(exists(many[7]));     // the data went first, as the user asked
+  EXPECT_FALSE(exists(many[7]));    // the data went first, as the user asked
   EXPECT_EQ(entries().size(), 2u);  // no temporary file left behind
   // With room again, destroying the name once more unlists it.
   ASSERT_TRUE(store.destroy_data_set(many[7]));
