@@ -3,10 +3,11 @@
 // and of a destroy is chosen so that a crash between any two steps never loses a listed
 // data set's data and never leaves a list unreadable:
 //   save:    data file created (new, never over another file), then FILES, then MASTER;
-//   destroy: MASTER, then FILES, then the data file deleted.
+//   destroy: the data file deleted, then MASTER, then FILES.
 // A crash between the two list rewrites leaves the name in FILES only: it can still be
-// viewed, used and destroyed, and it is still taken for a new name. A crash after the lists
-// and before the delete leaves an unlisted file, which no new data set will overwrite.
+// viewed, used and destroyed, and it is still taken for a new name. A crash during a
+// destroy leaves at worst a listed name without its data file, which reads as not found
+// and is unlisted by destroying it again; no data file is ever left unlisted.
 #pragma once
 
 #include <cstddef>
@@ -85,9 +86,9 @@ class DataStore {
   /// Saves a new data set under `name` (checked free): creates its empty data file, then
   /// lists it. The returned writer takes its observations.
   Result<DataFileWriter> create_data_set(std::string_view name);
-  /// Destroys a listed data set: unlists it from both lists, then deletes its data file (a
-  /// data file already gone is no error). A failed list rewrite stops before the delete; a
-  /// name that is not a plain data file name (is_data_file_name) is only unlisted.
+  /// Destroys a listed data set: deletes its data file (one already gone is no error), then
+  /// unlists it from MASTER and FILES. A failed delete unlists nothing; a name that is not
+  /// a plain data file name (is_data_file_name) is only unlisted.
   Status destroy_data_set(std::string_view name);
 
   /// The data file operations, on the current folder.
