@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "descriptive/closing_wait.h"
 
 namespace orv {
 namespace {
@@ -64,11 +65,7 @@ void show_summary_screen(Console& console, const SummaryStatistics& stats, std::
     console.print_line(lines[i].right);
     if (i + 1 < lines.size()) console.print_line();
   }
-  console.set_color(15);
-  console.locate(23, 28, false);
-  console.print("Press ENTER To Continue");
-  console.set_color(10);
-  console.wait_key();
+  press_enter_to_continue(console);
 }
 
 }  // namespace orv

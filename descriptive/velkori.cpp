@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/start_screen.h"
 #include "datastore/file_directory_variants.h"
+#include "descriptive/closing_wait.h"
 #include "descriptive/shell_sort.h"
 #include "descriptive/summary_screen.h"
 
@@ -42,26 +44,15 @@ constexpr std::array<DirectoryItem, 8> kDirectoryItems = {{
     {"  8.  EXIT", DirectoryChoice::kExit},
 }};
 
-void press_enter(Console& console) {
-  console.set_color(15);
-  console.locate(23, 28, false);
-  console.print("Press ENTER To Continue");
-  console.set_color(10);
-  console.wait_key();
-}
+constexpr std::array<StartLine, 2> kStartLines = {{
+    {.row = 6, .column = 16, .text = "DESCRIPTIVE"},
+    {.row = 8, .column = 16, .text = "STATISTICS"},
+}};
 
 Place start_screen(DescriptiveSession& s) {
-  s.console.cls();
   s.data = LoadedData{};
   s.stats = SummaryStatistics{};
-  s.console.set_graphics_mode();
-  s.console.set_graphics_color(17);
-  s.console.locate(6, 16);
-  s.console.print("DESCRIPTIVE");
-  s.console.locate(8, 16);
-  s.console.print("STATISTICS");
-  s.console.beep();
-  s.console.wait_key();
+  show_start_screen(s.console, kStartLines);
   return Place::kFileDirectory;
 }
 
@@ -138,7 +129,7 @@ Place not_yet_available(DescriptiveSession& s) {
   s.console.set_color(11);
   s.console.print_line();
   s.console.print("THIS ANALYSIS IS NOT AVAILABLE YET");
-  press_enter(s.console);
+  press_enter_to_continue(s.console);
   return Place::kDirectory;
 }
 
@@ -154,7 +145,7 @@ Place not_enough_points(DescriptiveSession& s) {
   console.print_line("WORTHWHILE HISTOGRAM.  YOUR DATA HAS LESS THAN 8 POINTS,");
   console.print_tab(20);
   console.print_line("PLEASE USE A NEW FILE.");
-  press_enter(console);
+  press_enter_to_continue(console);
   return Place::kFileDirectory;
 }
 
