@@ -38,17 +38,17 @@ Place destroy_screen(Session& s) {
     if (look.confirms && !confirmed(s.console, name)) return Place::kMenu;
     // Only the index decides: a listed name whose data file is already gone is unlisted.
     Result<bool> listed = s.store.lookup(name);
-    if (listed && listed.value()) {
+    if (!listed) {
+      show_store_error(s.console, listed.error());
+      return Place::kMenu;
+    }
+    if (listed.value()) {
       Status destroyed = s.store.destroy_data_set(name);
       if (!destroyed) {
         show_store_error(s.console, destroyed.error());
       } else if (look.completion_message) {
         show_destruction_complete(s.console);
       }
-      return Place::kMenu;
-    }
-    if (!listed) {
-      show_store_error(s.console, listed.error());
       return Place::kMenu;
     }
     if (retry_or_abort(s.console, s.variant.retry) == RetryAnswer::kAbort) return Place::kMenu;

@@ -25,6 +25,7 @@ enum class DirectoryAction {
   kExit
 };
 
+/// One menu entry: its text as shown (from the entry column) and what it does.
 struct DirectoryEntry {
   std::string_view text{};
   DirectoryAction action;
@@ -70,6 +71,7 @@ struct RetryStyle {
   bool empty_aborts = true;   ///< false: an empty answer asks again
 };
 
+/// How a data file is asked for and listed (entry "VIEW DATA FILES").
 struct ViewLook {
   std::string_view prompt{};
   int prompt_color = 15;
@@ -82,6 +84,7 @@ struct ViewLook {
 /// Where the dialogue goes after a loaded data set has too few observations.
 enum class TooFewThen { kFileDirectory, kAnalysis };
 
+/// How a data set is loaded for analysis (entry "USE A PERMANENT DATA FILE").
 struct UseLook {
   bool lists_names = true;  ///< false: cls and the prompt from `start_row`, column 1
   int start_row = 5;
@@ -108,6 +111,7 @@ enum class EntryThen {
   kFileDirectory,    ///< the file directory is shown again; no data set is declared
 };
 
+/// How a new data set is typed, saved or not (entry "INPUT NEW DATA").
 struct EntryLook {
   std::string_view save_question{};  ///< empty: no question, every data set is saved
   int question_row = 6;
@@ -121,6 +125,7 @@ struct EntryLook {
   EntryThen then = EntryThen::kAnalysisWhenAny;
 };
 
+/// How a data set is destroyed (entry "DESTROY DATA FILES").
 struct DestroyLook {
   int start_row = 5;
   bool empty_leaves = true;
