@@ -268,13 +268,16 @@ Place show_double_plan_table(Console& console, QuestraState& state) {
       "   4      ###   ##   ##   ###   #.###   #.###"};
   print_plan_table_heading(console, 17, "PLAN NO.   N1   C1   C2    N2   ALPHA    BETA",
                            "--------   --   --   --    --   -----    ----");
-  for (std::size_t i = 0; i < kPlanRows.size(); ++i) {
+  // Rows 3 and 4 stand only when the search recorded a plan from above.
+  const std::size_t shown = state.double_plan.plans[2].found ? 4 : 2;
+  for (std::size_t i = 0; i < shown; ++i) {
     const DoublePlan& plan = state.double_plan.plans[i];
-    if (!plan.available) continue;
-    print_at(
-        console, 9 + 2 * static_cast<int>(i), 17,
-        picture_line(kPlanRows[i], {plan.n1, static_cast<float>(plan.c1),
-                                    static_cast<float>(plan.c2), plan.n2, plan.alpha, plan.beta}));
+    const std::string line = plan.available
+                                 ? picture_line(kPlanRows[i], {plan.n1, static_cast<float>(plan.c1),
+                                                               static_cast<float>(plan.c2), plan.n2,
+                                                               plan.alpha, plan.beta})
+                                 : "   " + std::to_string(i + 1) + "      NOT AVAILABLE";
+    print_at(console, 9 + 2 * static_cast<int>(i), 17, line);
   }
   const std::optional<int> choice = ask_plan_number(console);
   if (!choice) return Place::kDoublePlanTable;

@@ -49,6 +49,7 @@ TEST(SingleDesignScreen, RefusesPointsThatCannotBeDesignedFor) {
       {".05\n.05\n.10\n.01\n", "**ERROR** P2 MUST BE GREATER THAN P1...TRY AGAIN"},
       {".05\n.01\n.10\n.0105\n",
        "**ERROR** P2 IS TOO CLOSE TO P1 FOR ANY PLAN UP TO C=999...TRY AGAIN"},
+      {".05\n1e-40\n.10\n.05\n", "**ERROR** P2/P1 IS TOO LARGE...TRY AGAIN"},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.message);
@@ -174,6 +175,29 @@ TEST(DoubleDesignScreen, AsksForThePointsAndTheSampleRatio) {
                              {23, 1, 11, "**ERROR** THE RATIO MUST BE GREATER THAN 0...TRY AGAIN"},
                              {24, 1, 10, "Enter the desired ratio of N2 to N1"},
                              {25, 1, 10, "? "},
+                         });
+}
+
+// Sizes past the largest single-precision value are listed as not available, never as
+// an infinity, and cannot be chosen; the rows of the plans from above still stand.
+TEST(DoubleDesignScreen, PlansWithoutFiniteSizesAreNotAvailable) {
+  const std::string design = kToDirectory + "4\n" + kPoints + "1e38\n\n";
+  QuestraSession s(design + "3\n");
+  EXPECT_EQ(s.run(), "EOF");
+  expect_placed(s, {
+                       {9, 17, 15, "   1      NOT AVAILABLE"},
+                       {11, 17, 15, "   2      NOT AVAILABLE"},
+                       {13, 17, 15, "   3      NOT AVAILABLE"},
+                       {15, 17, 15, "   4      NOT AVAILABLE"},
+                       {16, 18, 10, "Would you like to see the O.C.-CURVES ?"},
+                       {20, 1, 11, "**ERROR** PLAN 3 IS NOT AVAILABLE-- PRESS ANY KEY..."},
+                   });
+  // A ratio whose ASN scale would not be a number is refused and asked again.
+  QuestraSession refused(kToDirectory + "4\n" + kPoints + "3.2e38\n");
+  EXPECT_EQ(refused.run(), "EOF");
+  expect_placed(refused, {
+                             {23, 1, 11, "**ERROR** THE RATIO IS TOO LARGE...TRY AGAIN"},
+                             {24, 1, 10, "Enter the desired ratio of N2 to N1"},
                          });
 }
 

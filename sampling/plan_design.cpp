@@ -73,6 +73,8 @@ std::string design_points_error(const DesignPoints& points, bool double_plan) {
   }
   // With p2 at or below p1 the worksheet ratio never falls below p2 / p1.
   if (!(points.p2 > points.p1)) return "**ERROR** P2 MUST BE GREATER THAN P1...TRY AGAIN";
+  // A p1 so small that p2 / p1 overflows leaves the worksheet nothing to compare with.
+  if (!std::isfinite(points.desired_ratio())) return "**ERROR** P2/P1 IS TOO LARGE...TRY AGAIN";
   // The ratio falls with c, so a plan exists within the worksheet's reach exactly when the
   // last row it may show is below the desired ratio.
   if (!double_plan && !(single_row(kMaxSingleAcceptance, points).ratio < points.desired_ratio())) {
@@ -83,6 +85,8 @@ std::string design_points_error(const DesignPoints& points, bool double_plan) {
 
 std::string sample_ratio_error(float ratio) {
   if (!(ratio > 0.0f)) return "**ERROR** THE RATIO MUST BE GREATER THAN 0...TRY AGAIN";
+  // The top of the ASN scale, 1.1 r + 1, must stay a number.
+  if (!std::isfinite(1.1f * ratio + 1.0f)) return "**ERROR** THE RATIO IS TOO LARGE...TRY AGAIN";
   return {};
 }
 
@@ -115,12 +119,14 @@ std::array<SinglePlan, 4> single_plans(const SingleWorksheet& worksheet,
   std::array<SinglePlan, 4> plans{};
   if (worksheet.rows.empty()) return plans;
   auto meeting_beta = [&](const SingleRow& row) {
-    SinglePlan plan{true, size_for(row.lambda2, points.p2), row.c, 0.0f, points.beta};
+    SinglePlan plan{false, size_for(row.lambda2, points.p2), row.c, 0.0f, points.beta};
+    plan.available = std::isfinite(plan.size);
     plan.alpha = 1.0f - poisson_acceptance(static_cast<float>(row.c), plan.size * points.p1);
     return plan;
   };
   auto meeting_alpha = [&](const SingleRow& row) {
-    SinglePlan plan{true, size_for(row.lambda1, points.p1), row.c, points.alpha, 0.0f};
+    SinglePlan plan{false, size_for(row.lambda1, points.p1), row.c, points.alpha, 0.0f};
+    plan.available = std::isfinite(plan.size);
     plan.beta = poisson_acceptance(static_cast<float>(row.c), plan.size * points.p2);
     return plan;
   };
@@ -170,9 +176,10 @@ std::array<DoublePlan, 4> double_plans(const DoubleWorksheet& worksheet, const D
                                        float ratio) {
   auto plan_of = [&](const DoubleRow& row, bool meets_beta) {
     DoublePlan plan;
-    plan.available = true;
+    plan.found = true;
     plan.n1 = meets_beta ? size_for(row.lambda2, points.p2) : size_for(row.lambda1, points.p1);
     plan.n2 = std::floor(plan.n1 * ratio + 0.5f);
+    plan.available = std::isfinite(plan.n2);  // an infinite n1 makes n2 infinite too
     plan.c1 = row.c1;
     plan.c2 = row.c2;
     auto accept_at = [&](float p) {

@@ -52,7 +52,8 @@ struct SingleWorksheet {
 /// kMaxSingleAcceptance.
 SingleWorksheet single_worksheet(const DesignPoints& points);
 
-/// A plan of the table; `available` is false where the worksheet gives none.
+/// A plan of the table; `available` is false where the worksheet gives none or its size
+/// passes the largest single-precision value.
 struct SinglePlan {
   bool available = false;
   float size = 0;
@@ -62,6 +63,7 @@ struct SinglePlan {
 };
 /// Plans 1 and 2 from the row before the last (meeting beta, then alpha), plans 3 and 4
 /// from the last row. Plans 1 and 2 are not available when the worksheet has one row.
+/// A plan whose size is not finite is not available either.
 std::array<SinglePlan, 4> single_plans(const SingleWorksheet& worksheet,
                                        const DesignPoints& points);
 
@@ -83,7 +85,8 @@ struct DoubleWorksheet {
 DoubleWorksheet double_worksheet(const DesignPoints& points, float ratio);
 
 struct DoublePlan {
-  bool available = false;
+  bool found = false;      ///< its side of the worksheet has a recorded row
+  bool available = false;  ///< found, and both sample sizes are finite
   float n1 = 0;
   int c1 = 0;
   int c2 = 0;

@@ -63,6 +63,8 @@ TEST(DesignPointsError, RefusesWhatCannotBeDesigned) {
       {{0.05f, 0.01f, 0.1f, 0.0105f},
        false,
        "**ERROR** P2 IS TOO CLOSE TO P1 FOR ANY PLAN UP TO C=999...TRY AGAIN"},
+      {{0.05f, 1e-40f, 0.1f, 0.05f}, false, "**ERROR** P2/P1 IS TOO LARGE...TRY AGAIN"},
+      {{0.05f, 1e-45f, 0.1f, 0.001f}, true, "**ERROR** P2/P1 IS TOO LARGE...TRY AGAIN"},
       {{0.05f, 0.01f, 0.1f, 0.0105f}, true, ""},
       {kTextbook, false, ""},
       {{0.5f, 0.01f, 0.9f, 0.05f}, false, ""},  // beta above 1 - alpha: ends at once
@@ -78,6 +80,9 @@ TEST(SampleRatioError, RefusesRatiosThatAreNotPositive) {
   EXPECT_EQ(sample_ratio_error(-2.0f), "**ERROR** THE RATIO MUST BE GREATER THAN 0...TRY AGAIN");
   EXPECT_EQ(sample_ratio_error(0.01f), "");
   EXPECT_EQ(sample_ratio_error(3.0f), "");
+  EXPECT_EQ(sample_ratio_error(1e30f), "");
+  // Beyond this the top of the ASN scale, 1.1 r + 1, is no longer a number.
+  EXPECT_EQ(sample_ratio_error(3.1e38f), "**ERROR** THE RATIO IS TOO LARGE...TRY AGAIN");
 }
 
 TEST(SingleWorksheet, TextbookPointsEndAtThreeDefectives) {
@@ -129,6 +134,16 @@ TEST(SinglePlans, AWorksheetEndingAtZeroHasNoPlansOneAndTwo) {
   }
 }
 
+TEST(SinglePlans, SizesPastTheLargestFloatAreNotAvailable) {
+  const DesignPoints tiny{0.05f, 1e-40f, 0.10f, 5e-40f};  // every size above 3.4E+38
+  const SingleWorksheet worksheet = single_worksheet(tiny);
+  ASSERT_EQ(worksheet.rows.size(), 4u);
+  for (const SinglePlan& plan : single_plans(worksheet, tiny)) {
+    EXPECT_FALSE(plan.available);
+    EXPECT_TRUE(std::isinf(plan.size));
+  }
+}
+
 TEST(DoubleWorksheet, TextbookPointsWithEqualSamples) {
   const DoubleWorksheet worksheet = double_worksheet(kTextbook, 1.0f);
   const std::vector<std::pair<int, int>> pairs = {{0, 1}, {0, 2}, {0, 3}, {1, 2},
@@ -154,6 +169,7 @@ TEST(DoublePlans, TextbookPlansFromBelowAndAbove) {
     SCOPED_TRACE(i + 1);
     const DoubleRow& row = i < 2 ? *worksheet.below : *worksheet.above;
     const float mean = i % 2 == 0 ? row.lambda2 / kTextbook.p2 : row.lambda1 / kTextbook.p1;
+    EXPECT_TRUE(plans[i].found);
     EXPECT_TRUE(plans[i].available);
     EXPECT_EQ(plans[i].n1, std::floor(mean + 0.5f));
     EXPECT_EQ(plans[i].n2, plans[i].n1);
@@ -165,6 +181,22 @@ TEST(DoublePlans, TextbookPlansFromBelowAndAbove) {
   const float n1 = plans[3].n1;
   EXPECT_EQ(plans[3].beta,
             double_acceptance(1, 3, n1 * kTextbook.p2, n1 * kTextbook.p2, ratio).probability);
+}
+
+// A second sample 1E+38 times the first has no finite size: found, but not available.
+TEST(DoublePlans, SizesPastTheLargestFloatAreNotAvailable) {
+  const float ratio = 1e38f;
+  const DoubleWorksheet worksheet = double_worksheet(kTextbook, ratio);
+  ASSERT_FALSE(worksheet.below);
+  ASSERT_TRUE(worksheet.above);
+  const std::array<DoublePlan, 4> plans = double_plans(worksheet, kTextbook, ratio);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(plans[i].found, i >= 2);
+    EXPECT_FALSE(plans[i].available);
+  }
+  EXPECT_TRUE(std::isfinite(plans[2].n1));
+  EXPECT_TRUE(std::isinf(plans[2].n2));
 }
 
 TEST(DoubleWorksheet, ASearchThatCannotReachTheRatioStopsAtTheLimit) {
