@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "common/start_screen.h"
 #include "sampling/oc_curves.h"
 
 namespace orv {
@@ -127,15 +128,8 @@ void show_refusal(Console& console, std::string_view message) {
 }
 
 Place show_title(Console& console, QuestraState&) {
-  console.set_graphics_mode();
-  console.cls();
-  console.set_graphics_color(17);
-  console.locate(6, 16);
-  console.print("ACCEPTANCE");
-  console.locate(8, 17);
-  console.print("SAMPLING");
-  console.beep();
-  console.wait_key();
+  static constexpr StartLine kLines[] = {{6, 16, "ACCEPTANCE"}, {8, 17, "SAMPLING"}};
+  show_start_screen(console, kLines);
   return Place::kDirectory;
 }
 
