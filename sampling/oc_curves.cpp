@@ -11,16 +11,9 @@ namespace {
 
 constexpr float kPixelsPerP = 2400.0f;
 constexpr float kPixelsPerProbability = 160.0f;
-// Counts past this are as good as infinite for every mean the graphs reach.
-constexpr float kCountCap = 1073741824.0f;
 
 float y_of(float probability) {
   return static_cast<float>(kFrameBottom) - kPixelsPerProbability * probability;
-}
-
-int whole_count(float c) {
-  if (!(c >= 0.0f)) return -1;
-  return c >= kCountCap ? static_cast<int>(kCountCap) : static_cast<int>(std::floor(c));
 }
 
 // S: acceptance on the second sample, the sum over d1 = c1 + 1 .. c2 of P(d1) P(d2 <= c2 -
@@ -65,7 +58,7 @@ int leader_y(int k) {
 
 ThreeCurves three_curves(float n1, float c1, float n2, float c2) {
   ThreeCurves curves;
-  const int first_c = whole_count(c1), second_c = whole_count(c2);
+  const int first_c = whole_defectives(c1), second_c = whole_defectives(c2);
   // p is carried by repeated addition, as the loop over p has always done.
   for (float p = 0.0025f; p <= 0.1000001f; p += 0.0025f) {
     const float x = kPixelsPerP * p + static_cast<float>(kFrameLeft);

@@ -63,11 +63,12 @@ float factorial_sum(int last, float lambda) {
   return sum;
 }
 
-int count_of(float c) {
+}  // namespace
+
+int whole_defectives(float c) {
+  if (!(c >= 0.0f)) return -1;
   return c >= kCountCap ? static_cast<int>(kCountCap) : static_cast<int>(std::floor(c));
 }
-
-}  // namespace
 
 float poisson_term(int k, float lambda) {
   if (k < 0) return 0.0f;
@@ -98,7 +99,7 @@ float poisson_acceptance(float c, float lambda) {
   if (!(c >= 0.0f)) return 0.0f;
   if (!(lambda > 0.0f)) return 1.0f;
   if (std::isinf(lambda)) return 0.0f;
-  const int last = count_of(c);
+  const int last = whole_defectives(c);
   float sum = factorial_sum(last, lambda);
   if (last <= kLastFactorialTerm) return sum;
   if (lambda > kMaxExactMean) {

@@ -14,6 +14,10 @@ inline constexpr int kLastFactorialTerm = 34;
 /// approximation: the terms that matter would number tens of thousands.
 inline constexpr float kMaxExactMean = 1048576.0f;
 
+/// The whole defectives an acceptance number `c` admits: its integer part, -1 below 0 (and
+/// for NaN), at most 2^30, past which no mean these graphs reach has a non-zero term.
+int whole_defectives(float c);
+
 /// P(d = k) for a Poisson mean `lambda` >= 0: e^(k ln lambda - lambda) / k! up to
 /// kLastFactorialTerm, beyond it a log form that stays in range. 0 for k < 0; for
 /// lambda = 0 the limit (1 for k = 0, else 0), for an infinite lambda 0.

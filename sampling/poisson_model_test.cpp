@@ -20,6 +20,24 @@ double reference_acceptance(int c, double lambda) {
   return sum;
 }
 
+TEST(WholeDefectives, IntegerPartHeldInRange) {
+  struct Case {
+    float c;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {-1.0f, -1},         {-0.5f, -1},
+      {std::nanf(""), -1}, {0.0f, 0},
+      {1.5f, 1},           {1.999f, 1},
+      {999.0f, 999},       {1073741824.0f, 1073741824},
+      {1e30f, 1073741824}, {std::numeric_limits<float>::infinity(), 1073741824},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.c);
+    EXPECT_EQ(whole_defectives(t.c), t.expected);
+  }
+}
+
 TEST(PoissonTerm, MatchesTheDistributionOnBothSidesOfTheFactorialLimit) {
   const std::vector<int> ks = {0, 1, 2, 5, 10, 20, 33, 34, 35, 36, 50, 100, 250, 1000};
   const std::vector<float> lambdas = {0.05f, 0.5f, 1.0f, 10.0f, 34.0f, 100.0f, 240.0f, 1000.0f};
