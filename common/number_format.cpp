@@ -160,7 +160,7 @@ std::string fraction_digits(const Decimal& d, int places) {
 }
 
 template <class T>
-std::string picture_form(std::string_view picture, T value) {
+std::string picture_form(std::string_view picture, T value, int precision, char exponent_letter) {
   if (std::isnan(value)) return "%NAN";
   if (std::isinf(value)) return value < 0 ? "%-INF" : "%INF";
   Picture p = read_picture(picture);
@@ -170,7 +170,13 @@ std::string picture_form(std::string_view picture, T value) {
   std::string whole = integer_digits(d);
   std::string fraction = p.point ? "." + fraction_digits(d, p.after) : "";
   if (whole.size() + sign.size() > static_cast<std::size_t>(p.before)) {
-    // Too wide: the overflow mark, then every integer digit, the decimals as pictured.
+    // Too wide: the overflow mark, then every integer digit and the decimals as pictured;
+    // a value with more integer digits than its type holds gets its default form instead,
+    // so 4E+200 cannot spill two hundred digits across the screen.
+    if (whole.size() > static_cast<std::size_t>(precision)) {
+      std::string text = default_form(value, precision, exponent_letter);
+      return "%" + text.substr(text[0] == ' ' ? 1 : 0, text.size() - (text[0] == ' ' ? 2 : 1));
+    }
     return "%" + sign + (whole.empty() ? "0" : whole) + fraction;
   }
   if (whole.empty() && sign.size() < static_cast<std::size_t>(p.before)) whole = "0";
@@ -185,10 +191,10 @@ std::string number_text(float value) { return default_form(value, kFloatDigits, 
 std::string number_text(double value) { return default_form(value, kDoubleDigits, 'D'); }
 
 std::string print_using(std::string_view picture, double value) {
-  return picture_form(picture, value);
+  return picture_form(picture, value, kDoubleDigits, 'D');
 }
 std::string print_using(std::string_view picture, float value) {
-  return picture_form(picture, value);
+  return picture_form(picture, value, kFloatDigits, 'E');
 }
 
 }  // namespace orv

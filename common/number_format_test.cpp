@@ -198,16 +198,21 @@ TEST(PrintUsing, ValueRoundedToZeroHasNoSign) {
   });
 }
 
-TEST(PrintUsing, TooWideShowsOverflowMarkAndAllIntegerDigits) {
+TEST(PrintUsing, TooWideShowsOverflowMarkAndTheNumber) {
   expect_pictures({
       {"##.#", 1234.5, "%1234.5"},
       {"##", 100.0, "%100"},
       {"##", -10.0, "%-10"},
       {"#", -1.0, "%-1"},
       {".##", -0.5, "%-0.50"},
-      {"#.#", 1e20, "%100000000000000000000.0"},
       {"##", 99.5, "%100"},
+      {"##", 1234567890123456.0, "%1234567890123456"},
+      // More integer digits than a double holds: the default form, not 200 digits.
+      {"#.#", 1e20, "%1D+20"},
+      {"########.#####", -4e200, "%-4D+200"},
   });
+  EXPECT_EQ(print_using("###", 1234567.0f), "%1234567");
+  EXPECT_EQ(print_using("###", 123456789.0f), "%1.234568E+08");
 }
 
 TEST(PrintUsing, NonFiniteValuesShowTheMark) {
