@@ -20,7 +20,8 @@ std::string number_text(double value);
 /// before the point when the picture has a place there and the integer part is 0 (and the
 /// sign leaves it room). A value rounded to zero has no sign. A value too wide for the
 /// picture is "%", the sign and every integer digit, then the picture's decimals
-/// ("##.#" with 1234.5 is "%1234.5"). NaN and infinities show as "%NAN", "%INF", "%-INF".
+/// ("##.#" with 1234.5 is "%1234.5"), or "%" and its default form when it has more integer
+/// digits than its type holds ("%4D+200"). NaN and infinities show as "%NAN", "%INF", "%-INF".
 std::string print_using(std::string_view picture, double value);
 std::string print_using(std::string_view picture, float value);
 
