@@ -78,7 +78,11 @@ std::string design_points_error(const DesignPoints& points, bool double_plan) {
   // The ratio falls with c, so a plan exists within the worksheet's reach exactly when the
   // last row it may show is below the desired ratio.
   if (!double_plan && !(single_row(kMaxSingleAcceptance, points).ratio < points.desired_ratio())) {
-    return "**ERROR** P2 IS TOO CLOSE TO P1 FOR ANY PLAN UP TO C=999...TRY AGAIN";
+    // With alpha within the tolerance, 1 - alpha is met by far too small a mean once the
+    // single-precision sums round to 1, and the ratio stops falling: the cause is alpha.
+    return points.alpha <= kSolveTolerance
+               ? "**ERROR** ALPHA IS TOO SMALL FOR ANY PLAN UP TO C=999...TRY AGAIN"
+               : "**ERROR** P2 IS TOO CLOSE TO P1 FOR ANY PLAN UP TO C=999...TRY AGAIN";
   }
   return {};
 }

@@ -63,6 +63,13 @@ TEST(DesignPointsError, RefusesWhatCannotBeDesigned) {
       {{0.05f, 0.01f, 0.1f, 0.0105f},
        false,
        "**ERROR** P2 IS TOO CLOSE TO P1 FOR ANY PLAN UP TO C=999...TRY AGAIN"},
+      {{1e-7f, 0.01f, 0.1f, 0.05f},
+       false,
+       "**ERROR** ALPHA IS TOO SMALL FOR ANY PLAN UP TO C=999...TRY AGAIN"},
+      {{1e-30f, 0.01f, 0.1f, 0.05f},
+       false,
+       "**ERROR** ALPHA IS TOO SMALL FOR ANY PLAN UP TO C=999...TRY AGAIN"},
+      {{0.0004f, 0.01f, 0.1f, 0.05f}, false, ""},  // small, but the worksheet still ends
       {{0.05f, 1e-40f, 0.1f, 0.05f}, false, "**ERROR** P2/P1 IS TOO LARGE...TRY AGAIN"},
       {{0.05f, 1e-45f, 0.1f, 0.001f}, true, "**ERROR** P2/P1 IS TOO LARGE...TRY AGAIN"},
       {{0.05f, 0.01f, 0.1f, 0.0105f}, true, ""},
