@@ -65,7 +65,8 @@ Real odd_series_tail(Real x, int nu) {
 template <std::floating_point Real>
 Real chi_square_upper_tail(std::type_identity_t<Real> x, std::type_identity_t<Real> nu) {
   // Checked before any conversion to int: a NaN or huge nu must never become an integer.
-  if (!(nu >= Real{1} && nu <= kMaxChiSquareDegrees<Real>)) {
+  // A negative x would give the even series a finite value above 1.
+  if (!(nu >= Real{1} && nu <= kMaxChiSquareDegrees<Real>) || !(x >= Real{0})) {
     return std::numeric_limits<Real>::quiet_NaN();
   }
   if (beyond_cutoff(x)) return 0;

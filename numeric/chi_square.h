@@ -12,7 +12,8 @@ template <std::floating_point Real>
 inline constexpr Real kMaxChiSquareDegrees = std::is_same_v<Real, float> ? Real{40} : Real{200};
 
 /// Probability that a chi-square variable with `nu` degrees of freedom exceeds `x`, for
-/// x >= 0 and a whole `nu` from 1 to kMaxChiSquareDegrees (not a number otherwise).
+/// x >= 0 and `nu` from 1 to kMaxChiSquareDegrees, its parity that of `nu` rounded to the
+/// nearest whole number; not a number for x or `nu` outside these ranges.
 /// `Real` is the precision of every step: double, or float for the contingency test, whose
 /// single-precision routine still computes the tail at exactly x = 300.
 template <std::floating_point Real = double>

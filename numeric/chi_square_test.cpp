@@ -57,6 +57,18 @@ TEST(ChiSquareUpperTail, DegreesOutsideRangeAreNotANumber) {
   }
 }
 
+TEST(ChiSquareUpperTail, NegativeOrMissingStatisticIsNotANumber) {
+  // Both parities: the even series alone would turn a negative x into a "probability" > 1.
+  for (double nu : {1.0, 2.0, 4.0, 5.0}) {
+    for (double x : {-1.0, -0.001, -400.0, std::nan("")}) {
+      SCOPED_TRACE(testing::Message() << "x=" << x << " nu=" << nu);
+      EXPECT_TRUE(std::isnan(chi_square_upper_tail(x, nu)));
+      EXPECT_TRUE(
+          std::isnan(chi_square_upper_tail<float>(static_cast<float>(x), static_cast<float>(nu))));
+    }
+  }
+}
+
 // The contingency test's statistics, rounded to single precision first.
 constexpr TailCase kSingleCases[] = {
     {0.44642857142857, 1, 0.50404},
