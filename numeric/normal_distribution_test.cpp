@@ -77,6 +77,14 @@ TEST(NormalQuantile, IsWithinAMillionthOfZeroAtOneHalf) {
   EXPECT_NEAR(normal_quantile(0.5), 0.0, 1e-6);
 }
 
+TEST(NormalQuantile, IsNotANumberOutsideTheOpenUnitInterval) {
+  // 1.5 and -0.5 would otherwise pass through the formula as finite values.
+  for (double p : {0.0, 1.0, -0.5, 1.5, -1e-300, 1.0 + 1e-15, std::nan("")}) {
+    SCOPED_TRACE(p);
+    EXPECT_TRUE(std::isnan(normal_quantile(p)));
+  }
+}
+
 TEST(NormalQuantile, InvertsNormalCdfWithinApproximationError) {
   for (int step = 0; step < 73; ++step) {
     const double p = 0.001 + 0.0137 * step;
