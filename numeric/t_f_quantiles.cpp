@@ -17,13 +17,14 @@ TCorrections t_corrections(double z) {
   constexpr double k96th = 0.010416667f;
   constexpr double k384th = 0.0026041667f;
   constexpr double k92160th = 0.000010850695f;
-  auto p = [z](int k) { return std::pow(z, static_cast<double>(k)); };
+  auto power = [z](int k) { return std::pow(z, static_cast<double>(k)); };
   return {
-      .g1 = static_cast<float>((p(3) + z) * 0.25),
-      .g2 = static_cast<float>((5 * p(5) + 16 * p(3) + 3 * z) * k96th),
-      .g3 = static_cast<float>((3 * p(7) + 19 * p(5) + 17 * p(3) - 15 * z) * k384th),
-      .g4 = static_cast<float>((79 * p(9) + 776 * p(7) + 1482 * p(5) - 1920 * p(3) - 945 * z) *
-                               k92160th),
+      .g1 = static_cast<float>((power(3) + z) * 0.25),
+      .g2 = static_cast<float>((5 * power(5) + 16 * power(3) + 3 * z) * k96th),
+      .g3 = static_cast<float>((3 * power(7) + 19 * power(5) + 17 * power(3) - 15 * z) * k384th),
+      .g4 = static_cast<float>(
+          (79 * power(9) + 776 * power(7) + 1482 * power(5) - 1920 * power(3) - 945 * z) *
+          k92160th),
   };
 }
 
