@@ -1,5 +1,6 @@
 #include "intervals/analysis_dialogues.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -83,8 +84,8 @@ std::optional<std::array<SampleSummary, 2>> ask_for_independent_samples(Console&
 }
 
 MeanAnalysis ask_mean_analysis(Console& console, const SampleSummary& sample) {
-  double alpha =
-      ask_significance_level(console, [&](double a) { return is_finite(analyze_mean(sample, a)); });
+  double alpha = ask_significance_level(
+      console, [&](double candidate) { return is_finite(analyze_mean(sample, candidate)); });
   return analyze_mean(sample, alpha);
 }
 
@@ -109,9 +110,13 @@ void independent_analysis(Console& console, const DataStore& store) {
   start_file_screen(console);
   std::optional<std::array<SampleSummary, 2>> samples = ask_for_independent_samples(console, store);
   if (!samples) return;
-  const auto& [first, second] = *samples;
-  double alpha = ask_significance_level(
-      console, [&](double a) { return is_finite(analyze_independent(first, second, a)); });
+  // Plain references, not a structured binding: clang before 16 refuses a lambda that
+  // captures one.
+  const SampleSummary& first = (*samples)[0];
+  const SampleSummary& second = (*samples)[1];
+  double alpha = ask_significance_level(console, [&](double candidate) {
+    return is_finite(analyze_independent(first, second, candidate));
+  });
   show_independent_result(console, analyze_independent(first, second, alpha));
 }
 

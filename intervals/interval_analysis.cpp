@@ -30,29 +30,34 @@ bool is_finite(const MeanAnalysis& analysis) {
 
 IndependentAnalysis analyze_independent(const SampleSummary& first, const SampleSummary& second,
                                         double alpha) {
-  IndependentAnalysis a;
-  a.first = first;
-  a.second = second;
-  a.tail_probability = alpha * 0.5;
-  a.pooled_mean = pooled_mean(first, second);
-  a.pooled_sd = pooled_sd(first, second);
-  a.welch_df = welch_df(first, second);
-  if (a.welch_df) a.t_unequal = t_quantile(a.tail_probability, *a.welch_df);
-  a.t_equal = t_quantile(a.tail_probability, first.count + second.count - 2);
-  double z = normal_quantile(a.tail_probability);
-  a.f_first = f_quantile(z, first.count - 1, second.count - 1);
-  a.f_second = f_quantile(z, second.count - 1, first.count - 1);
-  a.equal_variances = equal_variance_interval(first, second, a.t_equal);
-  a.unequal_variances = unequal_variance_interval(first, second, a.t_unequal);
-  a.variance_ratio = variance_ratio_interval(first, second, a.f_first, a.f_second);
-  return a;
+  IndependentAnalysis analysis;
+  analysis.first = first;
+  analysis.second = second;
+  analysis.tail_probability = alpha * 0.5;
+  analysis.pooled_mean = pooled_mean(first, second);
+  analysis.pooled_sd = pooled_sd(first, second);
+  analysis.welch_df = welch_df(first, second);
+  if (analysis.welch_df)
+    analysis.t_unequal = t_quantile(analysis.tail_probability, *analysis.welch_df);
+  analysis.t_equal = t_quantile(analysis.tail_probability, first.count + second.count - 2);
+  double z = normal_quantile(analysis.tail_probability);
+  analysis.f_first = f_quantile(z, first.count - 1, second.count - 1);
+  analysis.f_second = f_quantile(z, second.count - 1, first.count - 1);
+  analysis.equal_variances = equal_variance_interval(first, second, analysis.t_equal);
+  analysis.unequal_variances = unequal_variance_interval(first, second, analysis.t_unequal);
+  analysis.variance_ratio =
+      variance_ratio_interval(first, second, analysis.f_first, analysis.f_second);
+  return analysis;
 }
 
-bool is_finite(const IndependentAnalysis& a) {
-  bool quantiles = std::isfinite(a.t_equal) && (!a.t_unequal || std::isfinite(*a.t_unequal)) &&
-                   std::isfinite(a.f_first) && a.f_first > 0 && std::isfinite(a.f_second);
-  return quantiles && is_finite(a.equal_variances) && is_finite(a.unequal_variances) &&
-         (!a.variance_ratio || is_finite(*a.variance_ratio));
+bool is_finite(const IndependentAnalysis& analysis) {
+  bool quantiles = std::isfinite(analysis.t_equal) &&
+                   (!analysis.t_unequal || std::isfinite(*analysis.t_unequal)) &&
+                   std::isfinite(analysis.f_first) && analysis.f_first > 0 &&
+                   std::isfinite(analysis.f_second);
+  return quantiles && is_finite(analysis.equal_variances) &&
+         is_finite(analysis.unequal_variances) &&
+         (!analysis.variance_ratio || is_finite(*analysis.variance_ratio));
 }
 
 }  // namespace orv
