@@ -44,6 +44,7 @@ struct SingleRow {
   float lambda2 = 0;  ///< mean at which it accepts with beta
   float ratio = 0;    ///< lambda2 / lambda1
 };
+/// The rows of a single plan's worksheet in the order shown.
 struct SingleWorksheet {
   std::vector<SingleRow> rows;
   bool ended = false;  ///< the last row's ratio fell below the desired ratio
@@ -75,6 +76,7 @@ struct DoubleRow {
   float lambda2 = 0;
   float ratio = 0;
 };
+/// The rows of a double plan's worksheet and the two rows its search recorded.
 struct DoubleWorksheet {
   std::vector<DoubleRow> rows;
   std::optional<DoubleRow> below;  ///< ratio closest to the desired one from below
@@ -84,6 +86,7 @@ struct DoubleWorksheet {
 /// the desired ratio is passed or at kMaxDoubleAcceptance.
 DoubleWorksheet double_worksheet(const DesignPoints& points, float ratio);
 
+/// A double plan of the table: sizes, acceptance numbers and the risks it actually has.
 struct DoublePlan {
   bool found = false;      ///< its side of the worksheet has a recorded row
   bool available = false;  ///< found, and both sample sizes are finite
