@@ -27,12 +27,12 @@ struct IntervalsEntry {
 };
 
 inline constexpr std::array<IntervalsEntry, 6> kIntervalsEntries = {{
-    {"1.  ONE SAMPLE ANALYSIS", IntervalsPlace::kOneSample},
-    {"2.  TWO SAMPLE INDEPENDENT ANALYSIS", IntervalsPlace::kIndependent},
-    {"3.  TWO SAMPLE DEPENDENT ANALYSIS", IntervalsPlace::kPaired},
-    {"4.  BRANCH TO FILE DIRECTORY", IntervalsPlace::kFileDirectory},
-    {"5.  RETURN TO MAIN DIRECTORY", IntervalsPlace::kMain},
-    {"6.  EXIT", IntervalsPlace::kExit},
+    {.text = "1.  ONE SAMPLE ANALYSIS", .place = IntervalsPlace::kOneSample},
+    {.text = "2.  TWO SAMPLE INDEPENDENT ANALYSIS", .place = IntervalsPlace::kIndependent},
+    {.text = "3.  TWO SAMPLE DEPENDENT ANALYSIS", .place = IntervalsPlace::kPaired},
+    {.text = "4.  BRANCH TO FILE DIRECTORY", .place = IntervalsPlace::kFileDirectory},
+    {.text = "5.  RETURN TO MAIN DIRECTORY", .place = IntervalsPlace::kMain},
+    {.text = "6.  EXIT", .place = IntervalsPlace::kExit},
 }};
 
 /// The entry chosen by a typed selection: exactly 1 to 6, else nullptr.
