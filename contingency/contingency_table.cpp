@@ -68,7 +68,6 @@ ChiSquareResult chi_square_statistic(const CountTable& observed, const CountTabl
                                      float grand_total) {
   const TableProblem problem = expected_count_problem(expected, grand_total);
   if (problem != TableProblem::kNone) return {.statistic = 0, .problem = problem};
-  // Yates's correction applies to a 2 by 2 table only.
   const bool yates = observed.rows() == 2 && observed.columns() == 2;
   double statistic = 0;
   for (int i = 0; i < observed.rows(); ++i) {

@@ -12,8 +12,8 @@ namespace orv {
 
 namespace {
 
-// Beyond this a single-precision row or grand total could overflow; such a count is
-// refused as a number out of range is.
+// Well inside the point (about 5E+37) where a single-precision total of six counts would
+// overflow; a larger count is refused as a number out of range is.
 constexpr double kMaxCount = 1e30;
 
 struct Dimensions {
