@@ -29,20 +29,30 @@ Result<TextFileReader> open_data_file(const std::string& name) {
   return std::move(*reader);
 }
 
+StoreError not_a_number(const std::string& name, int line) {
+  return {StoreFailure::kBadData, name + " line " + std::to_string(line) + ": not a number"};
+}
+
+bool is_blank(const std::string& item) { return item.find_first_not_of(" \t") == std::string::npos; }
+
 // Reads every item through `parse` (parse_double or parse_float); the first item that is
-// no number stops the reading with the file and line named.
+// no number stops the reading with the file and line named. Blank lines at the very end,
+// as a text editor may leave them, hold nothing and are passed over; a blank item before
+// another value is an error, since it cannot say which number it stood for.
 template <class T, class Parse>
 Result<std::vector<T>> read_numbers(const std::string& name, Parse parse) {
   Result<TextFileReader> reader = open_data_file(name);
   if (!reader) return reader.error();
   std::vector<T> values;
+  int first_blank_line = 0;
   while (std::optional<std::string> item = reader.value().read_item()) {
-    std::optional<T> value = parse(*item);
-    if (!value) {
-      return StoreError{
-          StoreFailure::kBadData,
-          name + " line " + std::to_string(reader.value().line_number()) + ": not a number"};
+    if (is_blank(*item)) {
+      if (first_blank_line == 0) first_blank_line = reader.value().line_number();
+      continue;
     }
+    if (first_blank_line != 0) return not_a_number(name, first_blank_line);
+    std::optional<T> value = parse(*item);
+    if (!value) return not_a_number(name, reader.value().line_number());
     if (values.size() == kMaxObservations) return too_many(name);
     values.push_back(*value);
   }

@@ -99,6 +99,16 @@ TEST_F(DataFileTest, ReadersAcceptTheFormsUsersWrite) {
             (std::vector<std::string>{".5", "-2", "1E3", "1D3", "+4.25e-1", "7", "12"}));
 }
 
+TEST_F(DataFileTest, BlankLinesAtTheEndArePassedOver) {
+  write("EDITED", "1\r\n2\n\r\n  \n\n");
+  Result<std::vector<double>> values = read_observations("EDITED");
+  ASSERT_TRUE(values) << values.error().message;
+  EXPECT_EQ(values.value(), (std::vector<double>{1, 2}));
+  Result<std::vector<float>> singles = read_single_observations("EDITED");
+  ASSERT_TRUE(singles);
+  EXPECT_EQ(singles.value().size(), 2u);
+}
+
 TEST_F(DataFileTest, AnItemThatIsNotANumberNamesTheFileAndLine) {
   const struct {
     const char* text;
@@ -106,6 +116,8 @@ TEST_F(DataFileTest, AnItemThatIsNotANumberNamesTheFileAndLine) {
   } cases[] = {
       {"1\r\n2\r\nabc\r\n", "SALES line 3: not a number"},
       {"1\r\n\r\n3\r\n", "SALES line 2: not a number"},
+      {"1\r\n  \r\n\r\n3\r\n", "SALES line 2: not a number"},
+      {"1,,3\r\n", "SALES line 1: not a number"},
       {"1.5.2\r\n", "SALES line 1: not a number"},
       {"1\r\nnan\r\n", "SALES line 2: not a number"},
       {"inf\r\n", "SALES line 1: not a number"},
