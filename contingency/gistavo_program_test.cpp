@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/run_program.h"
+#include "common/testing/program_run.h"
+#include "common/testing/scratch_folder.h"
+#include "common/testing/transcript.h"
 
 namespace orv {
 namespace {
@@ -17,26 +18,13 @@ using ::orv::testing::Frame;
 
 class GistavoProgram : public ::testing::Test {
  protected:
-  void SetUp() override { folder_ = ::orv::testing::make_temp_folder(); }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
+  // The program runs in a scratch folder of its own, the current one.
   ::orv::testing::ProgramRun run(const std::string& script) const {
-    return ::orv::testing::run_program_with("gistavo", script, folder_);
+    return ::orv::testing::run_program_with("gistavo", script);
   }
 
-  std::string folder_;
+  ::orv::testing::ScratchFolder folder_;
 };
-
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
-
-// The text rows of every frame that waits for a key.
-std::vector<std::vector<std::string>> key_waits(const std::string& output) {
-  std::vector<std::vector<std::string>> waits;
-  for (const Frame& frame : ::orv::testing::frames_of(output)) {
-    if (frame.header.find("wait key") != std::string::npos) waits.push_back(frame.rows);
-  }
-  return waits;
-}
 
 TEST_F(GistavoProgram, WorkedTablesToTheExit) {
   const std::string script =
@@ -49,7 +37,7 @@ TEST_F(GistavoProgram, WorkedTablesToTheExit) {
   ::orv::testing::ProgramRun result = run(script);
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.output.find("end of input"), std::string::npos);  // it ended by the exit
-  std::vector<std::vector<std::string>> waits = key_waits(result.output);
+  std::vector<Frame> waits = ::orv::testing::key_waits(::orv::testing::frames_of(result.output));
   ASSERT_EQ(waits.size(), 5u);  // start screen, then table and statistics screens twice
   const struct {
     std::size_t wait;
@@ -71,7 +59,7 @@ TEST_F(GistavoProgram, WorkedTablesToTheExit) {
   };
   for (const auto& r : kRows) {
     SCOPED_TRACE(::testing::Message() << "wait " << r.wait << " row " << r.row);
-    EXPECT_EQ(trimmed(waits[r.wait][r.row - 1]), r.text);
+    EXPECT_EQ(waits[r.wait].row(r.row), r.text);
   }
 }
 

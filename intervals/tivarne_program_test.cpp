@@ -2,12 +2,12 @@
 // own, as a batch user would run it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "tests/run_program.h"
+#include "common/testing/program_run.h"
+#include "common/testing/scratch_folder.h"
+#include "common/testing/transcript.h"
 
 namespace orv {
 namespace {
@@ -16,32 +16,26 @@ using ::orv::testing::Frame;
 
 class TivarneProgram : public ::testing::Test {
  protected:
+  // The program runs in the scratch folder, the current one.
   void SetUp() override {
-    folder_ = ::orv::testing::make_temp_folder();
-    write("FILES", {"\"ONE\"", "\"TWO\""});
-    write("MASTER", {"\"ONE\"", "\"TWO\""});
-    write("ONE", {"1", "2", "3", "4", "5"});
-    write("TWO", {"2", "4", "6", "8", "10"});
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  void write(const std::string& name, const std::vector<std::string>& lines) {
-    std::ofstream file(folder_ + "/" + name, std::ios::binary);
-    for (const std::string& line : lines) file << line << "\r\n";
+    folder_.write_lines("FILES", {"\"ONE\"", "\"TWO\""});
+    folder_.write_lines("MASTER", {"\"ONE\"", "\"TWO\""});
+    folder_.write_lines("ONE", {"1", "2", "3", "4", "5"});
+    folder_.write_lines("TWO", {"2", "4", "6", "8", "10"});
   }
 
   // The text rows of the result screens (frames that wait on "Press ENTER To Continue").
-  static std::vector<std::vector<std::string>> result_screens(const std::string& output) {
-    std::vector<std::vector<std::string>> screens;
-    for (const Frame& frame : ::orv::testing::frames_of(output)) {
-      if (frame.header.find("wait key") == std::string::npos || frame.rows.size() < 25) continue;
+  static std::vector<Frame> result_screens(const std::string& output) {
+    std::vector<Frame> screens;
+    for (Frame& frame : ::orv::testing::key_waits(::orv::testing::frames_of(output))) {
+      if (frame.rows.size() < 25) continue;
       if (frame.rows[22].find("Press ENTER To Continue") == std::string::npos) continue;
-      screens.emplace_back(frame.rows.begin(), frame.rows.begin() + 25);
+      screens.push_back(std::move(frame));
     }
     return screens;
   }
 
-  std::string folder_;
+  ::orv::testing::ScratchFolder folder_;
 };
 
 TEST_F(TivarneProgram, TheThreeAnalysesAtNinetyFivePercent) {
@@ -51,9 +45,9 @@ TEST_F(TivarneProgram, TheThreeAnalysesAtNinetyFivePercent) {
       "3\nONE\nNOPE\nr\nTWO\n0.05\n\n"
       "2\nONE\nTWO\n.05\n\n"
       "6\n";
-  ::orv::testing::ProgramRun run = ::orv::testing::run_program_with("tivarne", script, folder_);
+  ::orv::testing::ProgramRun run = ::orv::testing::run_program_with("tivarne", script);
   EXPECT_EQ(run.exit_status, 0);
-  std::vector<std::vector<std::string>> screens = result_screens(run.output);
+  std::vector<Frame> screens = result_screens(run.output);
   ASSERT_EQ(screens.size(), 3u);
   const struct {
     std::size_t screen;
@@ -72,8 +66,7 @@ TEST_F(TivarneProgram, TheThreeAnalysesAtNinetyFivePercent) {
   };
   for (const auto& r : kRows) {
     SCOPED_TRACE(r.text);
-    const std::string& row = screens[r.screen][r.row - 1];
-    EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), r.text);
+    EXPECT_EQ(screens[r.screen].row(r.row), r.text);
   }
   EXPECT_NE(run.output.find("Data file not found - Retry or Abort (R Or A)? r"), std::string::npos);
 }
@@ -81,7 +74,7 @@ TEST_F(TivarneProgram, TheThreeAnalysesAtNinetyFivePercent) {
 TEST_F(TivarneProgram, EndOfInputEndsTheProgramAtAnyPrompt) {
   for (const char* script : {"", "\n", "\n1\n", "\n1\nNOPE\n", "\n2\nONE\nTWO\n"}) {
     SCOPED_TRACE(script);
-    ::orv::testing::ProgramRun run = ::orv::testing::run_program_with("tivarne", script, folder_);
+    ::orv::testing::ProgramRun run = ::orv::testing::run_program_with("tivarne", script);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_TRUE(run.output.ends_with("=== TIVARNE end of input\n"));
   }

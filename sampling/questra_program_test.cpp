@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "tests/run_program.h"
+#include "common/testing/program_run.h"
+#include "common/testing/transcript.h"
 
 namespace orv {
 namespace {
@@ -17,11 +18,12 @@ TEST(QuestraProgram, HeadlessPixelsShowTheCurveThroughTwoOverE) {
   ASSERT_GE(frames.size(), 5u);
   const testing::Frame& graph = frames[4];
   EXPECT_EQ(graph.header, "=== QUESTRA graphics 320x200 wait key beep 1");
-  ASSERT_EQ(graph.rows.size(), 225u);  // 25 text rows, then 200 pixel rows
+  ASSERT_EQ(graph.rows.size(), 25u);
+  ASSERT_EQ(graph.pixels.size(), 200u);
   EXPECT_EQ(graph.rows[3].substr(23, 11), "N= 50  C= 1");
   // p = 0.02 is x = 73; the acceptance 2/e is y = 180 - 160 x 2/e = 62.28, pixel 62.
-  EXPECT_EQ(graph.rows[25 + 62][73], '1');
-  EXPECT_EQ(graph.rows[25 + 100][25], '2');
+  EXPECT_EQ(graph.pixels[62][73], '1');
+  EXPECT_EQ(graph.pixels[100][25], '2');
 }
 
 TEST(QuestraProgram, ReturnsToTheMainDirectory) {

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
-#include "tests/run_program.h"
+#include "common/testing/program_run.h"
+#include "common/testing/scratch_folder.h"
+#include "common/testing/transcript.h"
 
 namespace orv::testing {
 namespace {
@@ -22,11 +24,12 @@ TEST(ChainedSession, TitleThenMainDirectoryThenExit) {
 
   const Frame& menu = frames[1];
   EXPECT_EQ(menu.header, "=== MAIN text 80x25 cursor 18,12 shown input line");
-  ASSERT_EQ(menu.rows.size(), 50u);
+  ASSERT_EQ(menu.rows.size(), 25u);
+  ASSERT_EQ(menu.colors.size(), 25u);
   EXPECT_EQ(menu.rows[1].substr(29, 14), "MAIN DIRECTORY");
   EXPECT_EQ(menu.rows[11].substr(53, 12), "FILE CONTROL");
-  EXPECT_EQ(menu.rows[25 + 11].substr(53, 12), std::string(12, 'f'));
-  EXPECT_EQ(menu.rows[25 + 11].substr(3, 2), "aa");
+  EXPECT_EQ(menu.colors[11].substr(53, 12), std::string(12, 'f'));
+  EXPECT_EQ(menu.colors[11].substr(3, 2), "aa");
   EXPECT_EQ(run.output.find("end of input"), std::string::npos);
 }
 
@@ -50,24 +53,23 @@ TEST(ChainedSession, MainStartsAnAnalysisAndComesBackFromAMissingOne) {
 }
 
 TEST(ChainedSession, SnapshotsOfGraphicsScreensArePngFiles) {
-  std::string folder = make_temp_folder();
-  ProgramRun run = run_program_with("title", "\n16\n", ".", {{"ORVANTIS_SNAPSHOTS", folder}});
+  ScratchFolder folder;
+  ProgramRun run =
+      run_program_with("title", "\n16\n", ".", {{"ORVANTIS_SNAPSHOTS", folder.path().string()}});
   EXPECT_EQ(run.exit_status, 0);
-  std::filesystem::path png = std::filesystem::path(folder) / "TITLE-0001.png";
+  std::filesystem::path png = folder.path() / "TITLE-0001.png";
   ASSERT_TRUE(std::filesystem::exists(png));
   EXPECT_GT(std::filesystem::file_size(png), 100u);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
-                          std::filesystem::directory_iterator{}),
-            1);
-  std::filesystem::remove_all(folder);
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"TITLE-0001.png"});
 }
 
 TEST(ChainedSession, PixelRowsOnRequest) {
   ProgramRun run = run_program_with("title", "\n16\n", ".", {{"ORVANTIS_PIXELS", "1"}});
   std::vector<Frame> frames = frames_of(run.output);
   ASSERT_FALSE(frames.empty());
-  ASSERT_EQ(frames[0].rows.size(), 225u);
-  const std::string& centre_row = frames[0].rows[25 + 92];
+  ASSERT_EQ(frames[0].rows.size(), 25u);
+  ASSERT_EQ(frames[0].pixels.size(), 200u);
+  const std::string& centre_row = frames[0].pixels[92];
   ASSERT_EQ(centre_row.size(), 320u);
   EXPECT_EQ(centre_row[228], '2');
   EXPECT_EQ(centre_row[230], '1');

@@ -1,19 +1,20 @@
 // Runs a built program of the family with a script on its standard input, as a user's
-// shell pipe would, and collects everything it wrote.
+// shell pipe would, and collects everything it wrote to its standard output.
 #pragma once
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace orv::testing {
 
+/// What a run of a built program gave.
 struct ProgramRun {
-  std::string output;
-  int exit_status = -1;
+  std::string output;    ///< its standard output: the frames of every program chained to
+  int exit_status = -1;  ///< 128 + the signal when a signal ended it
 };
 
-/// The folder of the built programs (from ORVANTIS_BIN).
+/// The folder of the built programs (from ORVANTIS_BIN, which CTest sets); throws
+/// std::runtime_error when it is not set.
 std::string program_folder();
 
 /// Runs `program` from the built programs in the working folder `folder` with `script` as
@@ -21,15 +22,5 @@ std::string program_folder();
 ProgramRun run_program_with(const std::string& program, const std::string& script,
                             const std::string& folder = ".",
                             const std::map<std::string, std::string>& env = {});
-
-/// The frames of a headless transcript, each as its header line and its rows.
-struct Frame {
-  std::string header;
-  std::vector<std::string> rows;
-};
-std::vector<Frame> frames_of(const std::string& output);
-
-/// A fresh empty folder under the system's temporary folder.
-std::string make_temp_folder();
 
 }  // namespace orv::testing

@@ -1,11 +1,10 @@
-#include "tests/run_program.h"
+#include "common/testing/program_run.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <stdexcept>
 
 namespace orv::testing {
@@ -44,32 +43,13 @@ ProgramRun run_program_with(const std::string& program, const std::string& scrip
   close(to_child[1]);
   ProgramRun run;
   char buffer[65536];
-  for (ssize_t n; (n = read(from_child[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, n);
+  for (ssize_t n; (n = read(from_child[0], buffer, sizeof buffer)) > 0;)
+    run.output.append(buffer, n);
   close(from_child[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
-}
-
-std::vector<Frame> frames_of(const std::string& output) {
-  std::vector<Frame> frames;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("=== ", 0) == 0) {
-      frames.push_back({line, {}});
-    } else if (!frames.empty()) {
-      frames.back().rows.push_back(line);
-    }
-  }
-  return frames;
-}
-
-std::string make_temp_folder() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvantis-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-  return pattern;
 }
 
 }  // namespace orv::testing

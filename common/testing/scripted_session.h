@@ -1,0 +1,74 @@
+// An in-process session for screen tests: a script of input lines drives a console through
+// the headless backend, and the screen model and the frames written are there to inspect.
+// Each line of the script answers one input operation; a script that stops at a screen's
+// wait leaves that screen in the model.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/console.h"
+#include "common/headless_backend.h"
+#include "common/testing/transcript.h"
+
+namespace orv::testing {
+
+/// How a scripted session is set up.
+struct SessionOptions {
+  std::string program = "TEST";                  ///< the name in the frames' headers
+  std::vector<std::string> siblings = {"MAIN"};  ///< the programs chain_to finds (any case)
+  bool pixels = false;                           ///< pixel rows in graphics frames
+};
+
+/// A console fed from a script, as a headless run of a program would be.
+class ScriptedSession {
+ public:
+  explicit ScriptedSession(std::string script, SessionOptions options = {});
+  ScriptedSession(const ScriptedSession&) = delete;
+  ScriptedSession& operator=(const ScriptedSession&) = delete;
+
+  /// Runs `dialogue` to its end; how it ended: the program it chained to, "END" when it
+  /// ended the system, "EOF" when the script ran out, "returned" when it returned.
+  std::string run(const std::function<void(Console&)>& dialogue);
+
+  Console& console() { return console_; }
+  const Console& console() const { return console_; }
+  const ScreenModel& screen() const { return console_.screen(); }
+
+  /// `length` characters of the screen from `row`, `column`, cut at the model's last column.
+  std::string text_at(int row, int column, std::size_t length) const;
+  /// A row of the screen without its trailing blanks.
+  std::string row_text(int row) const;
+  int color_at(int row, int column) const;
+  int pixel(int x, int y) const { return screen().pixel(x, y); }
+  /// The first row of the screen that holds `text` anywhere; 0 when none does.
+  int find_row(std::string_view text) const;
+
+  /// Everything the backend wrote so far.
+  std::string transcript() const { return out_.str(); }
+  /// The frames written so far, in order.
+  std::vector<Frame> frames() const { return frames_of(out_.str()); }
+
+ private:
+  std::istringstream in_;
+  std::ostringstream out_;
+  HeadlessBackend backend_;
+  Console console_;
+};
+
+/// A text expected at a place of the screen, in one colour (blanks are not checked for it).
+struct Placed {
+  int row;
+  int column;
+  int color;
+  std::string text;
+};
+
+/// Checks every placed text against the session's screen, each failure naming its place.
+void expect_placed(const ScriptedSession& session, const std::vector<Placed>& expected);
+
+}  // namespace orv::testing
