@@ -2,7 +2,7 @@
 // chain_to hop adds. Run: ORVANTIS_BIN=build/bin build/bench/startup_bench (or from build/).
 #include <benchmark/benchmark.h>
 
-#include "tests/run_program.h"
+#include "common/testing/program_run.h"
 
 namespace {
 

@@ -4,66 +4,53 @@
 
 #include <sstream>
 
-#include "common/headless_backend.h"
+#include "common/testing/scripted_session.h"
 
 namespace orv {
 namespace {
 
-// A console fed from a script, as a headless session would be.
-struct Session {
-  explicit Session(std::string script) : in(std::move(script)), backend(in, out, "TEST") {}
-  std::istringstream in;
-  std::ostringstream out;
-  HeadlessBackend backend;
-  Console console{backend, "TEST"};
+using testing::ScriptedSession;
 
-  std::string row_text(int row) const {
-    std::string text;
-    const ScreenModel& s = console.screen();
-    for (int c = 0; c < s.columns; ++c) text += static_cast<char>(s.cells[row - 1][c].ch);
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-  }
-  int pixels_of(int color) const {
-    int n = 0;
-    for (auto p : console.screen().pixels) n += p == color;
-    return n;
-  }
-};
+int pixels_of(const ScriptedSession& s, int color) {
+  int n = 0;
+  for (auto p : s.screen().pixels) n += p == color;
+  return n;
+}
 
 TEST(ConsolePrint, TabZonesAndWrap) {
-  Session s("");
-  s.console.print("AB");
-  s.console.print_tab(10);
-  s.console.print("C");
-  s.console.next_zone();
-  s.console.print("D");
-  s.console.print_tab(5);  // already past column 5: next line
-  s.console.print_line("E");
+  ScriptedSession s("");
+  s.console().print("AB");
+  s.console().print_tab(10);
+  s.console().print("C");
+  s.console().next_zone();
+  s.console().print("D");
+  s.console().print_tab(5);  // already past column 5: next line
+  s.console().print_line("E");
   EXPECT_EQ(s.row_text(1), "AB       C    D");
   EXPECT_EQ(s.row_text(2), "    E");
-  EXPECT_EQ(s.console.row(), 3);
+  EXPECT_EQ(s.console().row(), 3);
 
   // A line of exactly the screen's width followed by a break advances one line only.
-  s.console.print_line(std::string(80, 'x'));
-  EXPECT_EQ(s.console.row(), 4);
-  s.console.print(std::string(81, 'y'));
+  s.console().print_line(std::string(80, 'x'));
+  EXPECT_EQ(s.console().row(), 4);
+  s.console().print(std::string(81, 'y'));
   EXPECT_EQ(s.row_text(5), "y");
 }
 
 TEST(ConsolePrint, ScrollsFromTheBottomLineAndKeepsColours) {
-  Session s("");
-  s.console.set_color(11);
-  for (int i = 1; i <= 26; ++i) s.console.print_line("line " + std::to_string(i));
+  ScriptedSession s("");
+  s.console().set_color(11);
+  for (int i = 1; i <= 26; ++i) s.console().print_line("line " + std::to_string(i));
   EXPECT_EQ(s.row_text(1), "line 3");
   EXPECT_EQ(s.row_text(24), "line 26");
-  EXPECT_EQ(s.console.screen().cells[0][0].color, 11);
-  EXPECT_EQ(s.console.row(), 25);
+  EXPECT_EQ(s.console().screen().cells[0][0].color, 11);
+  EXPECT_EQ(s.console().row(), 25);
 }
 
 TEST(ConsoleInput, RedoFromStartUntilTheLineFits) {
-  Session s("abc\n1,2,3\n1e999\n 12 , -3.5\n");
+  ScriptedSession s("abc\n1,2,3\n1e999\n 12 , -3.5\n");
   double a = 7, b = 7;
-  s.console.input_line("RANGE", a, b);
+  s.console().input_line("RANGE", a, b);
   EXPECT_EQ(a, 12);
   EXPECT_EQ(b, -3.5);
   EXPECT_EQ(s.row_text(1), "RANGE? abc");
@@ -71,7 +58,7 @@ TEST(ConsoleInput, RedoFromStartUntilTheLineFits) {
   EXPECT_EQ(s.row_text(3), "RANGE? 1,2,3");
   EXPECT_EQ(s.row_text(4), "?Redo from start");
   EXPECT_EQ(s.row_text(7), "RANGE?  12 , -3.5");
-  EXPECT_EQ(s.console.row(), 8);
+  EXPECT_EQ(s.console().row(), 8);
 }
 
 TEST(ConsoleInput, FieldKindsAndTheEmptyLine) {
@@ -82,22 +69,22 @@ TEST(ConsoleInput, FieldKindsAndTheEmptyLine) {
     int whole;
   };
   const Case cases[] = {
-      {"", true, 0, 0},           {"2.5,2.5", true, 2.5f, 3},  {"-2.5,-2.5", true, -2.5f, -2},
-      {".5,1D2", true, .5f, 100}, {"nan,1", false, 0, 0},      {"inf,1", false, 0, 0},
-      {"0x10,1", false, 0, 0},    {"1e39,1", false, 0, 0},     {"1,", true, 1, 0},
+      {"", true, 0, 0},           {"2.5,2.5", true, 2.5f, 3}, {"-2.5,-2.5", true, -2.5f, -2},
+      {".5,1D2", true, .5f, 100}, {"nan,1", false, 0, 0},     {"inf,1", false, 0, 0},
+      {"0x10,1", false, 0, 0},    {"1e39,1", false, 0, 0},    {"1,", true, 1, 0},
       {"1", false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    Session s(std::string(c.line) + "\n");
+    ScriptedSession s(std::string(c.line) + "\n");
     float number = 99;
     int whole = 99;
     if (c.accepted) {
-      s.console.input_line("", number, whole);
+      s.console().input_line("", number, whole);
       EXPECT_EQ(number, c.number);
       EXPECT_EQ(whole, c.whole);
     } else {
-      EXPECT_THROW(s.console.input_line("", number, whole), EndOfInput);
+      EXPECT_THROW(s.console().input_line("", number, whole), EndOfInput);
       EXPECT_EQ(s.row_text(2), "?Redo from start");
       EXPECT_EQ(number, 99);  // a refused line changes nothing
     }
@@ -105,98 +92,98 @@ TEST(ConsoleInput, FieldKindsAndTheEmptyLine) {
 }
 
 TEST(ConsoleInput, TextTakesTheWholeLineAndLongLinesAreCut) {
-  Session s("a, \"b\" ,c\n" + std::string(100000, 'z') + "\n");
-  EXPECT_EQ(s.console.input_text("NAME"), "a, \"b\" ,c");
-  std::string longest = s.console.input_text("");
+  ScriptedSession s("a, \"b\" ,c\n" + std::string(100000, 'z') + "\n");
+  EXPECT_EQ(s.console().input_text("NAME"), "a, \"b\" ,c");
+  std::string longest = s.console().input_text("");
   EXPECT_EQ(longest, std::string(kMaxInputLength, 'z'));
-  EXPECT_THROW(s.console.input_text(""), EndOfInput);
-  EXPECT_NE(s.out.str().find("=== TEST end of input"), std::string::npos);
+  EXPECT_THROW(s.console().input_text(""), EndOfInput);
+  EXPECT_NE(s.transcript().find("=== TEST end of input"), std::string::npos);
 }
 
 TEST(ConsoleKeys, WaitKeyTakesTheFirstCharacterOrEnter) {
-  Session s("pq\n\n");
-  EXPECT_EQ(s.console.wait_key(), 'p');
-  EXPECT_EQ(s.console.wait_key(), '\r');
-  EXPECT_THROW(s.console.wait_key(), EndOfInput);
+  ScriptedSession s("pq\n\n");
+  EXPECT_EQ(s.console().wait_key(), 'p');
+  EXPECT_EQ(s.console().wait_key(), '\r');
+  EXPECT_THROW(s.console().wait_key(), EndOfInput);
 }
 
 TEST(ConsoleDrawing, CircleIsClosedAndFillStaysInsideTheRing) {
-  Session s("");
-  s.console.set_graphics_mode();
-  s.console.draw_circle(160, 92, 65, 1);
-  s.console.draw_circle(160, 92, 70, 1);
-  s.console.flood_fill(228, 92, 2, 1);
-  const ScreenModel& m = s.console.screen();
+  ScriptedSession s("");
+  s.console().set_graphics_mode();
+  s.console().draw_circle(160, 92, 65, 1);
+  s.console().draw_circle(160, 92, 70, 1);
+  s.console().flood_fill(228, 92, 2, 1);
+  const ScreenModel& m = s.console().screen();
   EXPECT_EQ(m.pixel(230, 92), 1);  // the outer circle's rightmost point
   EXPECT_EQ(m.pixel(225, 92), 1);  // the inner one's
   EXPECT_EQ(m.pixel(228, 92), 2);
-  EXPECT_EQ(m.pixel(92, 92), 2);  // the fill went all the way round
-  EXPECT_EQ(m.pixel(160, 92), 0);  // but not inside
-  EXPECT_EQ(m.pixel(5, 5), 0);     // nor outside
+  EXPECT_EQ(m.pixel(92, 92), 2);        // the fill went all the way round
+  EXPECT_EQ(m.pixel(160, 92), 0);       // but not inside
+  EXPECT_EQ(m.pixel(5, 5), 0);          // nor outside
   EXPECT_EQ(m.pixel(160, 92 - 56), 2);  // vertical radii are 5/6: 54 and 58
 }
 
 TEST(ConsoleDrawing, SmallCircleBoxAndLine) {
-  Session s("");
-  s.console.set_graphics_mode();
-  s.console.draw_circle(10, 10, 1, 1);
-  EXPECT_EQ(s.pixels_of(1), 4);  // the four neighbours of the centre: a closed diamond
-  EXPECT_EQ(s.console.screen().pixel(10, 10), 0);
-  s.console.flood_fill(10, 10, 3, 1);
-  EXPECT_EQ(s.pixels_of(3), 1);
+  ScriptedSession s("");
+  s.console().set_graphics_mode();
+  s.console().draw_circle(10, 10, 1, 1);
+  EXPECT_EQ(pixels_of(s, 1), 4);  // the four neighbours of the centre: a closed diamond
+  EXPECT_EQ(s.console().screen().pixel(10, 10), 0);
+  s.console().flood_fill(10, 10, 3, 1);
+  EXPECT_EQ(pixels_of(s, 3), 1);
 
-  s.console.draw_box(100, 100, 103, 102, 2, BoxStyle::kOutline);
-  EXPECT_EQ(s.pixels_of(2), 10);
-  s.console.draw_box(103, 102, 100, 100, 2, BoxStyle::kFilled);
-  EXPECT_EQ(s.pixels_of(2), 12);
+  s.console().draw_box(100, 100, 103, 102, 2, BoxStyle::kOutline);
+  EXPECT_EQ(pixels_of(s, 2), 10);
+  s.console().draw_box(103, 102, 100, 100, 2, BoxStyle::kFilled);
+  EXPECT_EQ(pixels_of(s, 2), 12);
 
-  s.console.draw_line(-5, 199, 400, 199, 3);  // clipped, not wrapped
-  EXPECT_EQ(s.pixels_of(3), 1 + 320);
+  s.console().draw_line(-5, 199, 400, 199, 3);  // clipped, not wrapped
+  EXPECT_EQ(pixels_of(s, 3), 1 + 320);
 }
 
 TEST(ConsoleDrawing, SaveAndRestoreCarryPixelsAndText) {
-  Session s("");
-  s.console.set_graphics_mode();
-  s.console.locate(2, 3);
-  s.console.print("HI");
-  s.console.draw_line(0, 0, 319, 199, 2);
-  ScreenImage whole = s.console.save_screen(0, 0, 319, 199);
-  std::vector<std::uint8_t> before = s.console.screen().pixels;
-  s.console.cls();
-  EXPECT_EQ(s.pixels_of(0), 320 * 200);
-  s.console.restore_screen(whole, 0, 0);
-  EXPECT_EQ(s.console.screen().pixels, before);
-  EXPECT_EQ(s.console.screen().cells[1][2].ch, 'H');
+  ScriptedSession s("");
+  s.console().set_graphics_mode();
+  s.console().locate(2, 3);
+  s.console().print("HI");
+  s.console().draw_line(0, 0, 319, 199, 2);
+  ScreenImage whole = s.console().save_screen(0, 0, 319, 199);
+  std::vector<std::uint8_t> before = s.console().screen().pixels;
+  s.console().cls();
+  EXPECT_EQ(pixels_of(s, 0), 320 * 200);
+  s.console().restore_screen(whole, 0, 0);
+  EXPECT_EQ(s.console().screen().pixels, before);
+  EXPECT_EQ(s.console().screen().cells[1][2].ch, 'H');
 
-  ScreenImage corner = s.console.save_screen(0, 0, 15, 7);
+  ScreenImage corner = s.console().save_screen(0, 0, 15, 7);
   EXPECT_EQ(corner.width, 16);
   EXPECT_EQ(corner.cells.size(), 2u);
-  s.console.restore_screen(corner, 304, 192);
-  EXPECT_EQ(s.console.screen().pixel(304, 192), 2);
+  s.console().restore_screen(corner, 304, 192);
+  EXPECT_EQ(s.console().screen().pixel(304, 192), 2);
 }
 
 TEST(ConsoleText, GraphicsTextIsDrawnIntoThePixels) {
-  Session s("");
-  s.console.set_graphics_mode();
-  s.console.locate(1, 1);
-  s.console.print("A");
+  ScriptedSession s("");
+  s.console().set_graphics_mode();
+  s.console().locate(1, 1);
+  s.console().print("A");
   int lit = 0;
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) lit += s.console.screen().pixel(x, y) == 3;
+    for (int x = 0; x < 8; ++x) lit += s.console().screen().pixel(x, y) == 3;
   EXPECT_GT(lit, 8);
-  EXPECT_EQ(s.console.screen().cells[0][0].ch, 'A');
+  EXPECT_EQ(s.console().screen().cells[0][0].ch, 'A');
 }
 
 TEST(ConsoleProgram, MissingProgramSaysSoAndReturns) {
-  Session s("\n");
-  s.console.set_program_finder([](std::string_view name) { return name == "MAIN"; });
-  s.console.set_color(10);
-  EXPECT_FALSE(s.console.chain_to("kelvet"));
+  ScriptedSession s("\n");
+  s.console().set_program_finder([](std::string_view name) { return name == "MAIN"; });
+  s.console().set_color(10);
+  EXPECT_FALSE(s.console().chain_to("kelvet"));
   EXPECT_EQ(s.row_text(2), "PROGRAM KELVET IS NOT AVAILABLE - PRESS ANY KEY TO CONTINUE");
-  EXPECT_EQ(s.console.screen().cells[1][0].color, 11);
-  EXPECT_EQ(s.console.screen().text_color, 10);
+  EXPECT_EQ(s.console().screen().cells[1][0].color, 11);
+  EXPECT_EQ(s.console().screen().text_color, 10);
   try {
-    s.console.chain_to("MAIN");
+    s.console().chain_to("MAIN");
     FAIL() << "chain_to should end the program";
   } catch (const ChainRequest& request) {
     EXPECT_EQ(request.program, "MAIN");
@@ -204,13 +191,13 @@ TEST(ConsoleProgram, MissingProgramSaysSoAndReturns) {
 }
 
 TEST(HeadlessFrame, HeaderRowsAndColours) {
-  Session s("x\n");
-  s.console.set_color(15);
-  s.console.locate(23, 28, false);
-  s.console.print("Hi");
-  s.console.beep();
-  s.console.wait_key();
-  std::istringstream frame(s.out.str());
+  ScriptedSession s("x\n");
+  s.console().set_color(15);
+  s.console().locate(23, 28, false);
+  s.console().print("Hi");
+  s.console().beep();
+  s.console().wait_key();
+  std::istringstream frame(s.transcript());
   std::string line;
   std::getline(frame, line);
   EXPECT_EQ(line, "=== TEST text 80x25 cursor 23,30 hidden wait key beep 1");

@@ -2,85 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "common/headless_backend.h"
+#include "common/testing/scripted_session.h"
 
 namespace orv {
 namespace {
 
-// A scripted session of the whole program; each line of the script answers one input
-// operation. A script that stops at a screen's wait leaves that screen in the model.
-struct GistavoSession {
-  explicit GistavoSession(std::string script) : in(std::move(script)), backend(in, out, "GISTAVO") {
-    console.set_program_finder([](std::string_view name) { return name == "MAIN"; });
-  }
-  std::istringstream in;
-  std::ostringstream out;
-  HeadlessBackend backend;
-  Console console{backend, "GISTAVO"};
+using testing::expect_placed;
 
-  // How the session ended: the program chained to, "END" for the exit, "EOF" when the
-  // script ran out.
-  std::string run() {
-    try {
-      gistavo_main(console);
-    } catch (const ChainRequest& request) {
-      return request.program;
-    } catch (const ProgramEnd&) {
-      return "END";
-    } catch (const EndOfInput&) {
-      return "EOF";
-    }
-    return "returned";
-  }
-  std::string text_at(int row, int column, std::size_t length) const {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) {
-      text += static_cast<char>(console.screen().cells[row - 1][column - 1 + i].ch);
-    }
-    return text;
-  }
-  std::string row_text(int row) const {
-    std::string text = text_at(row, 1, static_cast<std::size_t>(console.screen().columns));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-  }
-  int color_at(int row, int column) const {
-    return console.screen().cells[row - 1][column - 1].color;
-  }
-  int frames() const {
-    int count = 0;
-    for (std::size_t at = out.str().find("=== GISTAVO"); at != std::string::npos;
-         at = out.str().find("=== GISTAVO", at + 1)) {
-      ++count;
-    }
-    return count;
-  }
+// A scripted session of the whole program.
+struct GistavoSession : testing::ScriptedSession {
+  explicit GistavoSession(std::string script)
+      : ScriptedSession(std::move(script), {.program = "GISTAVO"}) {}
+  std::string run() { return ScriptedSession::run(gistavo_main); }
 };
-
-struct Placed {
-  int row, column, color;
-  std::string text;
-};
-
-void expect_placed(const GistavoSession& s, const std::vector<Placed>& expected) {
-  for (const Placed& p : expected) {
-    SCOPED_TRACE(testing::Message()
-                 << "row " << p.row << " column " << p.column << " \"" << p.text << "\"");
-    EXPECT_EQ(s.text_at(p.row, p.column, p.text.size()), p.text);
-    for (std::size_t i = 0; i < p.text.size(); ++i) {
-      if (p.text[i] != ' ') {
-        EXPECT_EQ(s.color_at(p.row, p.column + static_cast<int>(i)), p.color);
-      }
-    }
-  }
-}
 
 void expect_press_enter(const GistavoSession& s, int row) {
   expect_placed(s, {{row, 28, 15, "Press ENTER To Continue"}});
-  EXPECT_FALSE(s.console.screen().cursor_visible);
+  EXPECT_FALSE(s.screen().cursor_visible);
 }
 
 // The start key, then entry 3 with these dimensions and counts, one count a line.
@@ -93,12 +34,12 @@ std::string entry_script(const std::string& dimensions, const std::vector<std::s
 TEST(GistavoStart, ShowsSubjectOnBlueGraphicsScreen) {
   GistavoSession s("");
   EXPECT_EQ(s.run(), "EOF");
-  const ScreenModel& screen = s.console.screen();
+  const ScreenModel& screen = s.screen();
   EXPECT_EQ(screen.mode, ScreenMode::kGraphics);
   EXPECT_EQ(screen.background_code, 17);
   EXPECT_EQ(s.text_at(6, 16, 11), "CONTINGENCY");
   EXPECT_EQ(s.text_at(8, 18, 6), "TABLES");
-  EXPECT_NE(s.out.str().find("=== GISTAVO graphics 320x200 wait key beep 1"), std::string::npos);
+  EXPECT_NE(s.transcript().find("=== GISTAVO graphics 320x200 wait key beep 1"), std::string::npos);
 }
 
 TEST(GistavoDirectory, EntriesAtTheirRowsAndColours) {
@@ -135,14 +76,14 @@ TEST(GistavoDirectory, LeavesForMainOrEndsInTextMode) {
   EXPECT_EQ(to_main.run(), "MAIN");
   GistavoSession exit("\n5\n");
   EXPECT_EQ(exit.run(), "END");
-  EXPECT_EQ(exit.console.screen().mode, ScreenMode::kText);
-  EXPECT_EQ(exit.console.screen().columns, 80);
+  EXPECT_EQ(exit.screen().mode, ScreenMode::kText);
+  EXPECT_EQ(exit.screen().columns, 80);
   EXPECT_EQ(exit.row_text(2), "");
 }
 
 TEST(GistavoDirectory, MissingMainReturnsToTheDirectory) {
   GistavoSession s("\n4\n\n");
-  s.console.set_program_finder([](std::string_view) { return false; });
+  s.console().set_program_finder([](std::string_view) { return false; });
   EXPECT_EQ(s.run(), "EOF");
   EXPECT_EQ(s.text_at(2, 25, 27), "CONTINGENCY TABLE DIRECTORY");
   EXPECT_EQ(s.row_text(16), "SELECTION?");

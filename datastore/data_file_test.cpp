@@ -8,15 +8,16 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <limits>
 
 #include "common/input_parse.h"
-#include "datastore/test_folder.h"
+#include "common/testing/scratch_folder.h"
 
 namespace orv {
 namespace {
 
-using DataFileTest = testing::TestFolder;
+using DataFileTest = testing::ScratchFolderTest;
 
 TEST(ObservationText, ReadsBackAsTheSameDouble) {
   const double values[] = {1.5,     -2,      1000000,  0.1,          1.0 / 3,          -2.0 / 3,
@@ -61,7 +62,7 @@ TEST_F(DataFileTest, WrittenOnePerLineWithCrLfAndReadBack) {
   for (double v : {1.5, -2.0, 1000000.0}) ASSERT_TRUE(writer.value().write(v));
   EXPECT_EQ(writer.value().count(), 3u);
   ASSERT_TRUE(writer.value().close());
-  EXPECT_EQ(contents("SALES"), "1.5\r\n-2\r\n1000000\r\n");
+  EXPECT_EQ(folder_.contents("SALES"), "1.5\r\n-2\r\n1000000\r\n");
   Result<std::vector<double>> back = read_observations("SALES");
   ASSERT_TRUE(back) << back.error().message;
   EXPECT_EQ(back.value(), (std::vector<double>{1.5, -2, 1000000}));
@@ -71,7 +72,7 @@ TEST_F(DataFileTest, EachObservationIsOnDiskOnceWrittenAndAFullDiskIsReported) {
   Result<DataFileWriter> writer = DataFileWriter::open("SALES", DataFileMode::kCreateNew);
   ASSERT_TRUE(writer);
   ASSERT_TRUE(writer.value().write(1.25));
-  EXPECT_EQ(contents("SALES"), "1.25\r\n");  // before close
+  EXPECT_EQ(folder_.contents("SALES"), "1.25\r\n");  // before close
   // A file size limit stands in for a full disk.
   struct rlimit old_limit {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
@@ -85,11 +86,11 @@ TEST_F(DataFileTest, EachObservationIsOnDiskOnceWrittenAndAFullDiskIsReported) {
   ASSERT_FALSE(second);
   EXPECT_EQ(second.error().message, "SALES: File too large");
   EXPECT_EQ(writer.value().count(), 1u);
-  EXPECT_EQ(contents("SALES"), "1.25\r\n");  // no part of the refused line is left
+  EXPECT_EQ(folder_.contents("SALES"), "1.25\r\n");  // no part of the refused line is left
 }
 
 TEST_F(DataFileTest, ReadersAcceptTheFormsUsersWrite) {
-  write("OLD", " .5\r\n-2\n1E3\r\n1D3\r\n+4.25e-1,  7\r\n12");
+  folder_.write("OLD", " .5\r\n-2\n1E3\r\n1D3\r\n+4.25e-1,  7\r\n12");
   Result<std::vector<double>> values = read_observations("OLD");
   ASSERT_TRUE(values) << values.error().message;
   EXPECT_EQ(values.value(), (std::vector<double>{0.5, -2, 1000, 1000, 0.425, 7, 12}));
@@ -100,7 +101,7 @@ TEST_F(DataFileTest, ReadersAcceptTheFormsUsersWrite) {
 }
 
 TEST_F(DataFileTest, BlankLinesAtTheEndArePassedOver) {
-  write("EDITED", "1\r\n2\n\r\n  \n\n");
+  folder_.write("EDITED", "1\r\n2\n\r\n  \n\n");
   Result<std::vector<double>> values = read_observations("EDITED");
   ASSERT_TRUE(values) << values.error().message;
   EXPECT_EQ(values.value(), (std::vector<double>{1, 2}));
@@ -127,7 +128,7 @@ TEST_F(DataFileTest, AnItemThatIsNotANumberNamesTheFileAndLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    write("SALES", c.text);
+    folder_.write("SALES", c.text);
     Result<std::vector<double>> values = read_observations("SALES");
     ASSERT_FALSE(values);
     EXPECT_EQ(values.error().failure, StoreFailure::kBadData);
@@ -138,11 +139,11 @@ TEST_F(DataFileTest, AnItemThatIsNotANumberNamesTheFileAndLine) {
 TEST_F(DataFileTest, SingleReaderRoundsTheTextOnceToFloat) {
   // Halfway between two floats plus a little: straight to float it rounds up, but through
   // double it first lands exactly on the halfway point and then rounds to even (down).
-  write("HALF", "1.00000005960464477539062500001\r\n1e39\r\n");
+  folder_.write("HALF", "1.00000005960464477539062500001\r\n1e39\r\n");
   Result<std::vector<float>> values = read_single_observations("HALF");
   ASSERT_FALSE(values);  // 1e39 does not fit a float
   EXPECT_EQ(values.error().message, "HALF line 2: not a number");
-  write("HALF", "1.00000005960464477539062500001\r\n");
+  folder_.write("HALF", "1.00000005960464477539062500001\r\n");
   values = read_single_observations("HALF");
   ASSERT_TRUE(values);
   EXPECT_EQ(values.value()[0], std::nextafter(1.0f, 2.0f));
@@ -170,7 +171,7 @@ TEST_F(DataFileTest, MissingFileCannotBeOpened) {
 }
 
 TEST_F(DataFileTest, NewFileNeverOverwritesAnything) {
-  write("KEEP", "precious\r\n");
+  folder_.write("KEEP", "precious\r\n");
   ASSERT_EQ(::symlink("nowhere", "LINK"), 0);
   for (const char* name : {"KEEP", "LINK"}) {
     SCOPED_TRACE(name);
@@ -178,21 +179,21 @@ TEST_F(DataFileTest, NewFileNeverOverwritesAnything) {
     ASSERT_FALSE(writer);
     EXPECT_EQ(writer.error().message, std::string(name) + ": File exists");
   }
-  EXPECT_EQ(contents("KEEP"), "precious\r\n");
-  EXPECT_FALSE(exists("nowhere"));
+  EXPECT_EQ(folder_.contents("KEEP"), "precious\r\n");
+  EXPECT_FALSE(folder_.exists("nowhere"));
   // The scratch file, by contrast, is created anew each time.
-  write("XXXX", "9\r\n9\r\n");
+  folder_.write("XXXX", "9\r\n9\r\n");
   Result<DataFileWriter> scratch = DataFileWriter::open("XXXX", DataFileMode::kReplace);
   ASSERT_TRUE(scratch);
   ASSERT_TRUE(scratch.value().write(4));
   ASSERT_TRUE(scratch.value().close());
-  EXPECT_EQ(contents("XXXX"), "4\r\n");
+  EXPECT_EQ(folder_.contents("XXXX"), "4\r\n");
 }
 
 TEST_F(DataFileTest, DeletingAFileThatIsGoneIsNoError) {
-  write("GONE", "1\r\n");
+  folder_.write("GONE", "1\r\n");
   EXPECT_TRUE(delete_data_file("GONE"));
-  EXPECT_FALSE(exists("GONE"));
+  EXPECT_FALSE(folder_.exists("GONE"));
   EXPECT_TRUE(delete_data_file("GONE"));
 }
 

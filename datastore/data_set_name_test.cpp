@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "datastore/test_folder.h"
+#include "common/testing/scratch_folder.h"
 
 namespace orv {
 namespace {
@@ -86,23 +86,23 @@ TEST(DataSetName, SameFileNameFoldsOnlyAsciiLettersAndOnlyWhenAsked) {
   EXPECT_FALSE(same_file_name("[", "{", true));  // 0x5B and 0x7B differ by the case bit
 }
 
-using FolderCaseTest = testing::TestFolder;
+using FolderCaseTest = testing::ScratchFolderTest;
 
 TEST_F(FolderCaseTest, TemporaryFolderKeepsCaseAndNoProbeIsLeft) {
   // The test folders live on a case-keeping Linux file system.
   EXPECT_FALSE(current_folder_ignores_case());
-  EXPECT_TRUE(entries().empty());
-  write("FILES", "");
+  EXPECT_TRUE(folder_.entries().empty());
+  folder_.write("FILES", "");
   EXPECT_FALSE(current_folder_ignores_case());
-  EXPECT_EQ(entries(), std::vector<std::string>{"FILES"});
+  EXPECT_EQ(folder_.entries(), std::vector<std::string>{"FILES"});
   // A folder that holds both spellings as different files keeps case too.
-  write("files", "x");
+  folder_.write("files", "x");
   EXPECT_FALSE(current_folder_ignores_case());
 }
 
 TEST_F(FolderCaseTest, OtherCaseSpellingOfTheSameFileMeansCaseIsIgnored) {
   // A hard link makes "sales" and "SALES" one file, as a case-ignoring file system would.
-  write("sales", "1\r\n");
+  folder_.write("sales", "1\r\n");
   ASSERT_EQ(::link("sales", "SALES"), 0);
   EXPECT_TRUE(current_folder_ignores_case());
 }

@@ -8,12 +8,12 @@
 
 #include <array>
 
-#include "datastore/test_folder.h"
+#include "common/testing/scratch_folder.h"
 
 namespace orv {
 namespace {
 
-class DataStoreTest : public testing::TestFolder {
+class DataStoreTest : public testing::ScratchFolderTest {
  protected:
   DataStore store{false, 255};
 
@@ -32,15 +32,15 @@ class DataStoreTest : public testing::TestFolder {
 TEST_F(DataStoreTest, SaveThenDestroyLeavesTheListsByteForByte) {
   save("A", {1});
   save("B", {2, 3});
-  const std::string files = contents("FILES"), master = contents("MASTER");
+  const std::string files = folder_.contents("FILES"), master = folder_.contents("MASTER");
   save("NEW", {4, 5, 6});
-  EXPECT_EQ(contents("FILES"), files + "\"NEW\"\r\n");
-  EXPECT_EQ(contents("MASTER"), master + "\"NEW\"\r\n");
-  EXPECT_EQ(contents("NEW"), "4\r\n5\r\n6\r\n");
+  EXPECT_EQ(folder_.contents("FILES"), files + "\"NEW\"\r\n");
+  EXPECT_EQ(folder_.contents("MASTER"), master + "\"NEW\"\r\n");
+  EXPECT_EQ(folder_.contents("NEW"), "4\r\n5\r\n6\r\n");
   ASSERT_TRUE(store.destroy_data_set("NEW"));
-  EXPECT_EQ(contents("FILES"), files);
-  EXPECT_EQ(contents("MASTER"), master);
-  EXPECT_FALSE(exists("NEW"));
+  EXPECT_EQ(folder_.contents("FILES"), files);
+  EXPECT_EQ(folder_.contents("MASTER"), master);
+  EXPECT_FALSE(folder_.exists("NEW"));
 }
 
 TEST_F(DataStoreTest, DestroyingTheMiddleNameKeepsTheOthersInOrder) {
@@ -48,18 +48,18 @@ TEST_F(DataStoreTest, DestroyingTheMiddleNameKeepsTheOthersInOrder) {
   ASSERT_TRUE(store.destroy_data_set("MIDDLE"));
   for (const char* list : {"FILES", "MASTER"}) {
     SCOPED_TRACE(list);
-    EXPECT_EQ(contents(list), "\"FIRST\"\r\n\"LAST\"\r\n");
+    EXPECT_EQ(folder_.contents(list), "\"FIRST\"\r\n\"LAST\"\r\n");
   }
-  EXPECT_TRUE(exists("FIRST"));
-  EXPECT_TRUE(exists("LAST"));
+  EXPECT_TRUE(folder_.exists("FIRST"));
+  EXPECT_TRUE(folder_.exists("LAST"));
 }
 
 TEST_F(DataStoreTest, DestroyingTheOnlyNameLeavesEmptyListsInPlace) {
   save("ONLY", {1});
   ASSERT_TRUE(store.destroy_data_set("ONLY"));
-  EXPECT_EQ(contents("FILES"), "");
-  EXPECT_EQ(contents("MASTER"), "");
-  EXPECT_EQ(entries(), (std::vector<std::string>{"FILES", "MASTER"}));
+  EXPECT_EQ(folder_.contents("FILES"), "");
+  EXPECT_EQ(folder_.contents("MASTER"), "");
+  EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"FILES", "MASTER"}));
 }
 
 TEST_F(DataStoreTest, DestroyingADataSetWhoseFileIsGoneStillUnlistsIt) {
@@ -72,8 +72,8 @@ TEST_F(DataStoreTest, DestroyingADataSetWhoseFileIsGoneStillUnlistsIt) {
 }
 
 TEST_F(DataStoreTest, LookupIsExactAndReadsOnlyTheIndex) {
-  write("FILES", "\"Sales\"\r\n\"two words\"\r\n");
-  write("MASTER", "\"ONLYMASTER\"\r\n");
+  folder_.write("FILES", "\"Sales\"\r\n\"two words\"\r\n");
+  folder_.write("MASTER", "\"ONLYMASTER\"\r\n");
   const struct {
     const char* name;
     bool found;
@@ -89,7 +89,7 @@ TEST_F(DataStoreTest, LookupIsExactAndReadsOnlyTheIndex) {
 
 TEST_F(DataStoreTest, NameEndingInABlankIsKeptWholeAndFoundOnlySoSpelt) {
   save("SALES ", {1});
-  EXPECT_EQ(contents("FILES"), "\"SALES \"\r\n");
+  EXPECT_EQ(folder_.contents("FILES"), "\"SALES \"\r\n");
   EXPECT_EQ(listed("MASTER"), std::vector<std::string>{"SALES "});
   for (const auto& [name, found] : {std::pair{"SALES ", true}, std::pair{"SALES", false}}) {
     SCOPED_TRACE(name);
@@ -100,9 +100,9 @@ TEST_F(DataStoreTest, NameEndingInABlankIsKeptWholeAndFoundOnlySoSpelt) {
 }
 
 TEST_F(DataStoreTest, NewNameVerdicts) {
-  write("FILES", "\"INDEXONLY\"\r\n\"BOTH\"\r\n");
-  write("MASTER", "\"MASTERONLY\"\r\n\"BOTH\"\r\n");
-  write("notes.txt", "someone else's file\r\n");
+  folder_.write("FILES", "\"INDEXONLY\"\r\n\"BOTH\"\r\n");
+  folder_.write("MASTER", "\"MASTERONLY\"\r\n\"BOTH\"\r\n");
+  folder_.write("notes.txt", "someone else's file\r\n");
   const DataStore any_case(true, 255);
   constexpr std::array<std::string_view, 2> kZeroAndEmpty = {"0", ""};
   const struct {
@@ -134,13 +134,13 @@ TEST_F(DataStoreTest, NewNameVerdicts) {
 }
 
 TEST_F(DataStoreTest, SavingOverAnUnlistedFileIsRefusedAndLeavesItAlone) {
-  write("notes.txt", "keep me\r\n");
+  folder_.write("notes.txt", "keep me\r\n");
   Result<DataFileWriter> writer = store.create_data_set("notes.txt");
   ASSERT_FALSE(writer);
   EXPECT_EQ(writer.error().message, "notes.txt: File exists");
-  EXPECT_EQ(contents("notes.txt"), "keep me\r\n");
-  EXPECT_FALSE(exists("FILES"));
-  EXPECT_FALSE(exists("MASTER"));
+  EXPECT_EQ(folder_.contents("notes.txt"), "keep me\r\n");
+  EXPECT_FALSE(folder_.exists("FILES"));
+  EXPECT_FALSE(folder_.exists("MASTER"));
 }
 
 TEST_F(DataStoreTest, AddingPastTheBoundIsRefused) {
@@ -148,8 +148,8 @@ TEST_F(DataStoreTest, AddingPastTheBoundIsRefused) {
   Result<DataFileWriter> writer = store.create_data_set("ONE MORE");
   ASSERT_FALSE(writer);
   EXPECT_EQ(writer.error().message, "FILES: already holds 10000 names");
-  EXPECT_FALSE(exists("ONE MORE"));  // the empty data file is taken back
-  EXPECT_FALSE(exists("MASTER"));
+  EXPECT_FALSE(folder_.exists("ONE MORE"));  // the empty data file is taken back
+  EXPECT_FALSE(folder_.exists("MASTER"));
 }
 
 // The lists as a later run would find them: every name in the index has its data file,
@@ -254,8 +254,8 @@ TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsWhole) {
   for (int i = 0; i < 200; ++i) many.push_back("DATA SET NUMBER " + std::to_string(i));
   ASSERT_TRUE(write_name_list("FILES", many));
   ASSERT_TRUE(write_name_list("MASTER", many));
-  write(many[7], "1\r\n");
-  const std::string files = contents("FILES"), master = contents("MASTER");
+  folder_.write(many[7], "1\r\n");
+  const std::string files = folder_.contents("FILES"), master = folder_.contents("MASTER");
   // A file size limit makes every write of a list fail part way, as a full disk would.
   struct rlimit old_limit {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
@@ -269,10 +269,10 @@ TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsWhole) {
   ASSERT_FALSE(destroyed);
   EXPECT_EQ(destroyed.error().failure, StoreFailure::kSystem);
   EXPECT_EQ(destroyed.error().message, "MASTER: File too large");
-  EXPECT_EQ(contents("FILES"), files);
-  EXPECT_EQ(contents("MASTER"), master);
-  EXPECT_FALSE(exists(many[7]));    // the data went first, as the user asked
-  EXPECT_EQ(entries().size(), 2u);  // no temporary file left behind
+  EXPECT_EQ(folder_.contents("FILES"), files);
+  EXPECT_EQ(folder_.contents("MASTER"), master);
+  EXPECT_FALSE(folder_.exists(many[7]));    // the data went first, as the user asked
+  EXPECT_EQ(folder_.entries().size(), 2u);  // no temporary file left behind
   // With room again, destroying the name once more unlists it.
   ASSERT_TRUE(store.destroy_data_set(many[7]));
   EXPECT_EQ(listed("FILES").size(), 199u);

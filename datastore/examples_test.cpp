@@ -3,16 +3,15 @@
 
 #include <filesystem>
 
+#include "common/testing/scratch_folder.h"
 #include "datastore/data_store.h"
-#include "datastore/test_folder.h"
 
 namespace orv {
 namespace {
 
-class ExamplesTest : public testing::TestFolder {
+class ExamplesTest : public testing::ScratchFolderTest {
  protected:
   void SetUp() override {
-    testing::TestFolder::SetUp();
     for (const auto& entry : std::filesystem::directory_iterator(ORVANTIS_EXAMPLES)) {
       if (entry.path().filename() != "README.md") {
         std::filesystem::copy_file(entry.path(), entry.path().filename());
@@ -26,7 +25,7 @@ TEST_F(ExamplesTest, EveryListedDataSetReadsBackInItsOwnForm) {
   Result<std::vector<std::string>> names = store.list_names();
   ASSERT_TRUE(names) << names.error().message;
   EXPECT_EQ(names.value().size(), 7u);
-  EXPECT_EQ(contents("MASTER"), contents("FILES"));
+  EXPECT_EQ(folder_.contents("MASTER"), folder_.contents("FILES"));
   for (const std::string& name : names.value()) {
     SCOPED_TRACE(name);
     Result<bool> found = store.find_data_set(name);
@@ -36,10 +35,10 @@ TEST_F(ExamplesTest, EveryListedDataSetReadsBackInItsOwnForm) {
     EXPECT_GT(values.value().size(), 5u);  // enough for the descriptive statistics program
     std::string written;
     for (double v : values.value()) written += observation_text(v) + "\r\n";
-    EXPECT_EQ(contents(name), written);
+    EXPECT_EQ(folder_.contents(name), written);
   }
   // Nothing in the folder but the listed data sets and the two lists.
-  EXPECT_EQ(entries().size(), names.value().size() + 2);
+  EXPECT_EQ(folder_.entries().size(), names.value().size() + 2);
 }
 
 }  // namespace

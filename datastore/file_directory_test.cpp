@@ -5,18 +5,20 @@
 #include <cstring>
 #include <memory>
 
+#include "common/testing/scratch_folder.h"
+#include "common/testing/scripted_session.h"
 #include "datastore/file_directory_variants.h"
-#include "datastore/scripted_console.h"
-#include "datastore/test_folder.h"
 
 namespace orv {
 namespace {
 
-using testing::ScriptedConsole;
-using testing::ScriptFrame;
+using testing::Frame;
+using testing::ScriptedSession;
+
+const testing::SessionOptions kVelkori{.program = "VELKORI"};
 
 // The first row of `frame` whose text starts with `text` at `column`; 0 when none.
-int row_of(const ScriptFrame& frame, std::string_view text, int column = 1) {
+int row_of(const Frame& frame, std::string_view text, int column = 1) {
   for (int row = 1; row <= 25; ++row) {
     if (frame.text(row, column, text.size()) == text) return row;
   }
@@ -24,35 +26,28 @@ int row_of(const ScriptFrame& frame, std::string_view text, int column = 1) {
 }
 
 // The last such row; 0 when none.
-int last_row_of(const ScriptFrame& frame, std::string_view text, int column = 1) {
+int last_row_of(const Frame& frame, std::string_view text, int column = 1) {
   for (int row = 25; row >= 1; --row) {
     if (frame.text(row, column, text.size()) == text) return row;
   }
   return 0;
 }
 
-class FileDirectoryTest : public testing::TestFolder {
+class FileDirectoryTest : public testing::ScratchFolderTest {
  protected:
   DataStore store{false, 255};
   LoadedData data;
   std::optional<DirectoryExit> exit;
-  std::unique_ptr<ScriptedConsole> session;
+  std::unique_ptr<ScriptedSession> session;
 
   std::string run(const std::string& script,
                   const FileDirectoryVariant& variant = kDescriptiveFileDirectory) {
-    session = std::make_unique<ScriptedConsole>(script);
+    session = std::make_unique<ScriptedSession>(script, kVelkori);
     return session->run(
         [&](Console& console) { exit = run_file_directory(console, variant, store, data); });
   }
-  std::vector<ScriptFrame> frames() const { return session->frames(); }
-  const ScreenModel& screen() const { return session->console.screen(); }
-  std::string screen_text(int row, int column, std::size_t length) const {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) {
-      text += static_cast<char>(screen().cells[row - 1][column - 1 + i].ch);
-    }
-    return text;
-  }
+  std::vector<Frame> frames() const { return session->frames(); }
+  const ScreenModel& screen() const { return session->screen(); }
   void save(const std::string& name, std::initializer_list<double> values) {
     Result<DataFileWriter> writer = store.create_data_set(name);
     ASSERT_TRUE(writer) << writer.error().message;
@@ -60,8 +55,7 @@ class FileDirectoryTest : public testing::TestFolder {
     ASSERT_TRUE(writer.value().close());
   }
   // Expects `text` in colour `color` somewhere in `frame`, starting a row at `column`.
-  static void expect_line(const ScriptFrame& frame, std::string_view text, int color,
-                          int column = 1) {
+  static void expect_line(const Frame& frame, std::string_view text, int color, int column = 1) {
     int row = row_of(frame, text, column);
     ASSERT_NE(row, 0) << "no row with " << text;
     EXPECT_EQ(frame.color(row, column), color) << text;
@@ -70,7 +64,7 @@ class FileDirectoryTest : public testing::TestFolder {
 
 TEST_F(FileDirectoryTest, MenuOfTheDescriptiveProgram) {
   EXPECT_EQ(run(""), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 1u);
   EXPECT_EQ(f[0].header, "=== VELKORI text 80x25 cursor 20,12 shown input line");
   EXPECT_EQ(f[0].row(2), std::string(29, ' ') + "FILE DIRECTORY");
@@ -89,23 +83,22 @@ TEST_F(FileDirectoryTest, MenuOfTheDescriptiveProgram) {
 
 TEST_F(FileDirectoryTest, OnlyAnEntryNumberLeavesTheMenu) {
   EXPECT_EQ(run("8\n0\n1.5\n-1\n\nabc\n6\n"), "MAIN");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 7u);  // six menus and the "?Redo from start" of "abc"
-  for (const ScriptFrame& frame : f)
-    EXPECT_EQ(frame.row(2), std::string(29, ' ') + "FILE DIRECTORY");
+  for (const Frame& frame : f) EXPECT_EQ(frame.row(2), std::string(29, ' ') + "FILE DIRECTORY");
   EXPECT_EQ(row_of(f[6], "?Redo from start"), 21);
-  EXPECT_EQ(run("7\n"), "EXIT");
+  EXPECT_EQ(run("7\n"), "END");
   EXPECT_EQ(screen().mode, ScreenMode::kText);
-  EXPECT_EQ(screen_text(2, 30, 14), std::string(14, ' '));
+  EXPECT_EQ(session->text_at(2, 30, 14), std::string(14, ' '));
 }
 
 TEST_F(FileDirectoryTest, MissingMainSaysSoAndShowsTheMenuAgain) {
-  session = std::make_unique<ScriptedConsole>("6\n\n");
-  session->console.set_program_finder([](std::string_view) { return false; });
+  session = std::make_unique<ScriptedSession>("6\n\n", kVelkori);
+  session->console().set_program_finder([](std::string_view) { return false; });
   EXPECT_EQ(session->run(
                 [&](Console& c) { run_file_directory(c, kDescriptiveFileDirectory, store, data); }),
             "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 3u);
   expect_line(f[1], "PROGRAM MAIN IS NOT AVAILABLE - PRESS ANY KEY TO CONTINUE", 11);
   EXPECT_EQ(f[2].row(2), std::string(29, ' ') + "FILE DIRECTORY");
@@ -113,7 +106,7 @@ TEST_F(FileDirectoryTest, MissingMainSaysSoAndShowsTheMenuAgain) {
 
 TEST_F(FileDirectoryTest, BranchWithoutDataExplainsAndWithDataLeaves) {
   EXPECT_EQ(run("5\n\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 3u);
   EXPECT_EQ(f[1].header, "=== VELKORI text 80x25 cursor 23,51 hidden wait key");
   EXPECT_EQ(f[1].row(3), std::string(20, ' ') + "YOU HAVE NOT YET DECLARED A DATA FILE.");
@@ -128,7 +121,7 @@ TEST_F(FileDirectoryTest, BranchWithoutDataExplainsAndWithDataLeaves) {
 
 TEST_F(FileDirectoryTest, ViewOfAnEmptyIndex) {
   EXPECT_EQ(run("1\n\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 3u);
   EXPECT_EQ(f[1].row(4), "THERE ARE NO DATA FILES IN MEMORY - YOU MUST INPUT NEW DATA");
   EXPECT_EQ(f[1].color(4, 1), 10);
@@ -140,9 +133,9 @@ TEST_F(FileDirectoryTest, SevenNamesListInTwoLinesAtTheirColumns) {
   const char* names[] = {"ALPHA", "B", "GAMMA RAY", "D", "EPSILON", "F6", "G7"};
   for (const char* name : names) save(name, {1});
   EXPECT_EQ(run("1\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 2u);
-  const ScriptFrame& list = f[1];
+  const Frame& list = f[1];
   EXPECT_EQ(list.row(3), std::string(25, ' ') + "PERMANENT FILES AVAILABLE");
   EXPECT_EQ(list.color(3, 26), 15);
   const int columns[] = {1, 15, 30, 45, 60};
@@ -165,9 +158,9 @@ TEST_F(FileDirectoryTest, SevenNamesListInTwoLinesAtTheirColumns) {
 TEST_F(FileDirectoryTest, ViewListsTheItemsEightToALine) {
   save("ALPHA", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10.5});
   EXPECT_EQ(run("1\nALPHA\n\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 4u);
-  const ScriptFrame& view = f[2];
+  const Frame& view = f[2];
   EXPECT_EQ(view.header, "=== VELKORI text 80x25 cursor 23,51 hidden wait key");
   EXPECT_EQ(view.row(3), "FILE:  ALPHA");
   EXPECT_EQ(view.color(3, 8), 15);
@@ -183,9 +176,10 @@ TEST_F(FileDirectoryTest, ViewListsTheItemsEightToALine) {
 
 TEST_F(FileDirectoryTest, NameNotFoundAsksToRetryOrAbort) {
   save("ALPHA", {1});
-  write("FILES", contents("FILES") + "\"GHOST\"\r\n");  // listed, but its file is gone
+  folder_.write("FILES",
+                folder_.contents("FILES") + "\"GHOST\"\r\n");  // listed, but its file is gone
   EXPECT_EQ(run("1\nNOPE\nx\nR\nGHOST\nr\nALPHA\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 8u);
   const std::string retry = "Data File Not Found - Retry or Abort (R or A)?";
   expect_line(f[2], retry, 11);
@@ -202,7 +196,7 @@ TEST_F(FileDirectoryTest, NameNotFoundAsksToRetryOrAbort) {
   for (const char* answer : {"", "A", "a"}) {
     SCOPED_TRACE(answer);
     EXPECT_EQ(run(std::string("1\nNOPE\n") + answer + "\n"), "EOF");
-    std::vector<ScriptFrame> g = frames();
+    std::vector<Frame> g = frames();
     ASSERT_EQ(g.size(), 4u);
     EXPECT_EQ(g[3].row(2), std::string(29, ' ') + "FILE DIRECTORY");
   }
@@ -224,13 +218,13 @@ TEST_F(FileDirectoryTest, UseAcceptsTwentyCharacterTitlesOnly) {
   EXPECT_EQ(data.title, "12345678901234567890");
   EXPECT_EQ(data.observations, (std::vector<double>{6, 5, 4, 3, 2, 1}));
   EXPECT_TRUE(data.declared);
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 4u);
   expect_line(f[3], "TITLE STRING TOO LONG - TRY AGAIN", 11);
   expect_line(f[3], "ENTER THE TITLE FOR DATA?", 15);
   EXPECT_EQ(row_of(f[3], " computing..."), 0);
   int computing = last_row_of(f[3], "ENTER THE TITLE FOR DATA?") + 3;
-  EXPECT_EQ(screen_text(computing, 1, 13), " computing...");
+  EXPECT_EQ(session->text_at(computing, 1, 13), " computing...");
   EXPECT_EQ(screen().cells[computing - 1][1].color, 14);
 
   EXPECT_EQ(run("3\nSIX\n\n"), "returned");
@@ -241,9 +235,9 @@ TEST_F(FileDirectoryTest, FiveObservationsAreTooFewAndKeepTheLoadedSet) {
   save("FIVE", {1, 2, 3, 4, 5});
   data = LoadedData{{9, 8, 7, 6, 5, 4}, "OLD", true, false};
   EXPECT_EQ(run("3\nFIVE\nNEW\n\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 5u);
-  const ScriptFrame& error = f[3];
+  const Frame& error = f[3];
   EXPECT_EQ(error.text(6, 1, 13), "** ERROR ** -");
   EXPECT_EQ(error.color(6, 1), 11);
   EXPECT_EQ(error.text(6, 20, 54), "THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE");
@@ -255,10 +249,10 @@ TEST_F(FileDirectoryTest, FiveObservationsAreTooFewAndKeepTheLoadedSet) {
 }
 
 TEST_F(FileDirectoryTest, ADataFileItemThatIsNotANumberIsReported) {
-  write("FILES", "\"SALES\"\r\n");
-  write("SALES", "1\r\n2\r\nabc\r\n4\r\n5\r\n6\r\n");
+  folder_.write("FILES", "\"SALES\"\r\n");
+  folder_.write("SALES", "1\r\n2\r\nabc\r\n4\r\n5\r\n6\r\n");
   EXPECT_EQ(run("3\nSALES\n\n\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 5u);
   expect_line(f[3], "SALES line 3: not a number", 11);
   EXPECT_EQ(f[4].row(2), std::string(29, ' ') + "FILE DIRECTORY");
@@ -267,7 +261,7 @@ TEST_F(FileDirectoryTest, ADataFileItemThatIsNotANumberIsReported) {
 
 TEST_F(FileDirectoryTest, SaveQuestionAcceptsOnlyYesNoOrEmpty) {
   EXPECT_EQ(run("2\nx\nyes\n\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 5u);
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
@@ -283,10 +277,10 @@ TEST_F(FileDirectoryTest, UnsavedPointsGoToTheScratchFileAndAreListedNowhere) {
   EXPECT_EQ(data.observations, (std::vector<double>{3, 1, 0, 12.5}));
   EXPECT_TRUE(data.declared);
   EXPECT_TRUE(data.scratch_is_current);
-  EXPECT_EQ(contents("XXXX"), "3\r\n1\r\n0\r\n12.5\r\n");
-  EXPECT_FALSE(exists("FILES"));
-  EXPECT_FALSE(exists("MASTER"));
-  std::vector<ScriptFrame> f = frames();
+  EXPECT_EQ(folder_.contents("XXXX"), "3\r\n1\r\n0\r\n12.5\r\n");
+  EXPECT_FALSE(folder_.exists("FILES"));
+  EXPECT_FALSE(folder_.exists("MASTER"));
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 7u);
   EXPECT_EQ(f[2].row(2), "ENTER DATA POINTS - PRESS ENTER AFTER LAST ENTRY");
   EXPECT_EQ(f[2].color(2, 1), 15);
@@ -297,8 +291,8 @@ TEST_F(FileDirectoryTest, UnsavedPointsGoToTheScratchFileAndAreListedNowhere) {
 
 TEST_F(FileDirectoryTest, NewNamesThatAreRefusedWithTheirMessages) {
   save("TAKEN", {1});
-  write("notes.txt", "someone else's\r\n");
-  const std::string files = contents("FILES"), master = contents("MASTER");
+  folder_.write("notes.txt", "someone else's\r\n");
+  const std::string files = folder_.contents("FILES"), master = folder_.contents("MASTER");
   const struct {
     const char* name;
     const char* message;
@@ -318,7 +312,7 @@ TEST_F(FileDirectoryTest, NewNamesThatAreRefusedWithTheirMessages) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(run(std::string("2\nY\n") + c.name + "\n0\n"), "EOF");
-    std::vector<ScriptFrame> f = frames();
+    std::vector<Frame> f = frames();
     ASSERT_EQ(f.size(), 5u);
     EXPECT_EQ(f[2].row(6), "ENTER THE NAME OF THE DATA FILE- 0 TO EXIT?");
     EXPECT_EQ(f[3].row(6), "ENTER THE NAME OF THE DATA FILE- 0 TO EXIT? " + std::string(c.name));
@@ -328,32 +322,32 @@ TEST_F(FileDirectoryTest, NewNamesThatAreRefusedWithTheirMessages) {
     EXPECT_EQ(f[3].color(10, 1), 10);
     EXPECT_EQ(f[4].row(2), std::string(29, ' ') + "FILE DIRECTORY");  // "0" leaves
   }
-  EXPECT_EQ(contents("FILES"), files);
-  EXPECT_EQ(contents("MASTER"), master);
-  EXPECT_EQ(contents("notes.txt"), "someone else's\r\n");
-  EXPECT_EQ(entries(), (std::vector<std::string>{"FILES", "MASTER", "TAKEN", "notes.txt"}));
+  EXPECT_EQ(folder_.contents("FILES"), files);
+  EXPECT_EQ(folder_.contents("MASTER"), master);
+  EXPECT_EQ(folder_.contents("notes.txt"), "someone else's\r\n");
+  EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"FILES", "MASTER", "TAKEN", "notes.txt"}));
 }
 
 TEST_F(FileDirectoryTest, SavedPointsAreListedAndWrittenAsTyped) {
   EXPECT_EQ(run("2\nY\nNEW SET\n4\n-5.25\n1E3\n\n"), "returned");
   EXPECT_EQ(exit, DirectoryExit::kNewData);
-  EXPECT_EQ(contents("FILES"), "\"NEW SET\"\r\n");
-  EXPECT_EQ(contents("MASTER"), "\"NEW SET\"\r\n");
-  EXPECT_EQ(contents("NEW SET"), "4\r\n-5.25\r\n1000\r\n");
+  EXPECT_EQ(folder_.contents("FILES"), "\"NEW SET\"\r\n");
+  EXPECT_EQ(folder_.contents("MASTER"), "\"NEW SET\"\r\n");
+  EXPECT_EQ(folder_.contents("NEW SET"), "4\r\n-5.25\r\n1000\r\n");
   EXPECT_EQ(data.observations, (std::vector<double>{4, -5.25, 1000}));
   EXPECT_FALSE(data.scratch_is_current);
   EXPECT_EQ(data.title, "");  // a typed data set keeps the title as it was
   // No point at all: the name stays listed with an empty file; back to the menu.
   EXPECT_EQ(run("2\nY\nEMPTY\n\n"), "EOF");
   EXPECT_EQ(frames().back().row(2), std::string(29, ' ') + "FILE DIRECTORY");
-  EXPECT_EQ(contents("FILES"), "\"NEW SET\"\r\n\"EMPTY\"\r\n");
-  EXPECT_EQ(contents("EMPTY"), "");
+  EXPECT_EQ(folder_.contents("FILES"), "\"NEW SET\"\r\n\"EMPTY\"\r\n");
+  EXPECT_EQ(folder_.contents("EMPTY"), "");
 }
 
 TEST_F(FileDirectoryTest, DestroyAsksForConfirmationBeforeLookingTheNameUp) {
   for (const char* name : {"A", "B", "C"}) save(name, {1});
   EXPECT_EQ(run("4\nNOPE\nY\nR\nB\nN\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 7u);
   EXPECT_EQ(f[1].row(6), "ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT?");
   EXPECT_EQ(f[2].row(8), "THE FOLLOWING FILE IS TO BE DESTROYED:   NOPE");
@@ -365,7 +359,7 @@ TEST_F(FileDirectoryTest, DestroyAsksForConfirmationBeforeLookingTheNameUp) {
   EXPECT_EQ(row_of(f[4], "ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT?"), 6);
   EXPECT_EQ(f[4].row(14), "ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT?");
   EXPECT_EQ(f[6].row(2), std::string(29, ' ') + "FILE DIRECTORY");  // "N" destroys nothing
-  EXPECT_EQ(contents("FILES"), "\"A\"\r\n\"B\"\r\n\"C\"\r\n");
+  EXPECT_EQ(folder_.contents("FILES"), "\"A\"\r\n\"B\"\r\n\"C\"\r\n");
 
   EXPECT_EQ(run("4\nB\ny\n\n"), "EOF");
   f = frames();
@@ -375,15 +369,16 @@ TEST_F(FileDirectoryTest, DestroyAsksForConfirmationBeforeLookingTheNameUp) {
   EXPECT_EQ(f[3].color(13, 27), 15);
   EXPECT_EQ(f[3].text(23, 28, 23), "Press ENTER to Continue");
   EXPECT_EQ(f[3].color(23, 28), 10);
-  for (const char* list : {"FILES", "MASTER"}) EXPECT_EQ(contents(list), "\"A\"\r\n\"C\"\r\n");
-  EXPECT_FALSE(exists("B"));
+  for (const char* list : {"FILES", "MASTER"})
+    EXPECT_EQ(folder_.contents(list), "\"A\"\r\n\"C\"\r\n");
+  EXPECT_FALSE(folder_.exists("B"));
 }
 
 // The confidence intervals program's directory: the same dialogue, its own table.
 TEST_F(FileDirectoryTest, IntervalsVariantMenuAndReturn) {
   EXPECT_EQ(run("4\n", kIntervalsFileDirectory), "returned");
   EXPECT_EQ(exit, DirectoryExit::kAnalysisMenu);
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 1u);
   EXPECT_EQ(f[0].row(2), std::string(29, ' ') + "FILE DIRECTORY");
   for (std::size_t i = 0; i < kIntervalsDirectoryEntries.size(); ++i) {
@@ -392,19 +387,19 @@ TEST_F(FileDirectoryTest, IntervalsVariantMenuAndReturn) {
               std::string(25, ' ') + std::string(kIntervalsDirectoryEntries[i].text));
   }
   EXPECT_EQ(f[0].row(18), "SELECTION?");
-  EXPECT_EQ(run("7\n3.5\n6\n", kIntervalsFileDirectory), "EXIT");
+  EXPECT_EQ(run("7\n3.5\n6\n", kIntervalsFileDirectory), "END");
 }
 
 TEST_F(FileDirectoryTest, IntervalsVariantSavesEveryDataSetAndStaysInTheDirectory) {
   EXPECT_EQ(run("2\n\n0\n2\nCI ONE\n1.5\n2.5\n\n", kIntervalsFileDirectory), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 9u);
   EXPECT_EQ(f[1].row(6), "ENTER THE NAME OF THE DATA FILE - 0 TO EXIT?");
   EXPECT_EQ(f[2].row(8), "THIS IS A RESTRICTED FILENAME : RENAME YOUR FILE");  // the empty name
   EXPECT_EQ(f[3].row(2), std::string(29, ' ') + "FILE DIRECTORY");             // "0" leaves
   EXPECT_EQ(f[8].row(2), std::string(29, ' ') + "FILE DIRECTORY");
-  EXPECT_EQ(contents("FILES"), "\"CI ONE\"\r\n");
-  EXPECT_EQ(contents("CI ONE"), "1.5\r\n2.5\r\n");
+  EXPECT_EQ(folder_.contents("FILES"), "\"CI ONE\"\r\n");
+  EXPECT_EQ(folder_.contents("CI ONE"), "1.5\r\n2.5\r\n");
   EXPECT_FALSE(data.declared);
   EXPECT_FALSE(exit.has_value());
 }
@@ -414,7 +409,7 @@ TEST_F(FileDirectoryTest, IntervalsVariantViewAndDestroy) {
   save("B", {2});
   // An empty name is looked up; an empty retry answer asks again.
   EXPECT_EQ(run("1\n\n\nA\n", kIntervalsFileDirectory), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 5u);
   EXPECT_EQ(f[1].row(4), "A             B");
   EXPECT_EQ(f[1].color(4, 1), 15);
@@ -427,12 +422,12 @@ TEST_F(FileDirectoryTest, IntervalsVariantViewAndDestroy) {
   f = frames();
   ASSERT_EQ(f.size(), 4u);
   EXPECT_NE(row_of(f[2], "File Destruction Complete", 27), 0);
-  EXPECT_EQ(contents("FILES"), "\"B\"\r\n");
+  EXPECT_EQ(folder_.contents("FILES"), "\"B\"\r\n");
 }
 
 TEST_F(FileDirectoryTest, IntervalsVariantEmptyIndexWaitsForAnEmptyAnswer) {
   EXPECT_EQ(run("1\nx\n\n", kIntervalsFileDirectory), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 4u);
   EXPECT_EQ(f[1].row(6), "THERE ARE NO DATA FILES IN MEMORY - YOU MUST INPUT NEW DATA");
   EXPECT_EQ(f[1].row(20), "PRESS 'ENTER' TO CONTINUE?");
@@ -457,11 +452,11 @@ TEST(RetryOrAbort, AnswersAsATable) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
-    ScriptedConsole s(c.script);
+    ScriptedSession s(c.script, kVelkori);
     std::optional<RetryAnswer> answer;
     s.run([&](Console& console) { answer = retry_or_abort(console, c.style); });
     EXPECT_EQ(answer, c.answer);
-    EXPECT_EQ(s.console.screen().text_color, 11);
+    EXPECT_EQ(s.screen().text_color, 11);
   }
 }
 

@@ -2,30 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include "datastore/test_folder.h"
+#include "common/testing/scratch_folder.h"
 
 namespace orv {
 namespace {
 
-using NameListTest = testing::TestFolder;
+using NameListTest = testing::ScratchFolderTest;
 
 TEST_F(NameListTest, MissingListIsEmpty) {
   Result<std::vector<std::string>> names = read_name_list("FILES");
   ASSERT_TRUE(names);
   EXPECT_TRUE(names.value().empty());
-  EXPECT_FALSE(exists("FILES"));
+  EXPECT_FALSE(folder_.exists("FILES"));
 }
 
 TEST_F(NameListTest, NamesAreQuotedOnePerCrLfLine) {
   ASSERT_TRUE(write_name_list("FILES", {"SALES", "two words", "x"}));
-  EXPECT_EQ(contents("FILES"), "\"SALES\"\r\n\"two words\"\r\n\"x\"\r\n");
+  EXPECT_EQ(folder_.contents("FILES"), "\"SALES\"\r\n\"two words\"\r\n\"x\"\r\n");
   Result<std::vector<std::string>> names = read_name_list("FILES");
   ASSERT_TRUE(names);
   EXPECT_EQ(names.value(), (std::vector<std::string>{"SALES", "two words", "x"}));
 }
 
 TEST_F(NameListTest, ReadsListsWrittenByHandAndSkipsEmptyLines) {
-  write("MASTER", "\"A\"\n\r\nB\r\n  \"C\"");
+  folder_.write("MASTER", "\"A\"\n\r\nB\r\n  \"C\"");
   Result<std::vector<std::string>> names = read_name_list("MASTER");
   ASSERT_TRUE(names);
   EXPECT_EQ(names.value(), (std::vector<std::string>{"A", "B", "C"}));
@@ -33,8 +33,8 @@ TEST_F(NameListTest, ReadsListsWrittenByHandAndSkipsEmptyLines) {
 
 TEST_F(NameListTest, EmptyListIsAnEmptyFileAndNoTemporaryIsLeft) {
   ASSERT_TRUE(write_name_list("FILES", {}));
-  EXPECT_EQ(contents("FILES"), "");
-  EXPECT_EQ(entries(), std::vector<std::string>{"FILES"});
+  EXPECT_EQ(folder_.contents("FILES"), "");
+  EXPECT_EQ(folder_.entries(), std::vector<std::string>{"FILES"});
 }
 
 TEST_F(NameListTest, ListPastTheBoundIsRefusedNotCut) {

@@ -5,14 +5,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "datastore/scripted_console.h"
-#include "datastore/test_folder.h"
+#include "common/testing/program_run.h"
+#include "common/testing/scratch_folder.h"
+#include "common/testing/scripted_session.h"
 
 namespace orv {
 namespace {
 
-using testing::ScriptedConsole;
-using testing::ScriptFrame;
+using testing::Frame;
+using testing::ScriptedSession;
 
 const std::string kFileDirectoryRow = std::string(29, ' ') + "FILE DIRECTORY";
 const std::string kDirectoryRow = std::string(25, ' ') + "DESCRIPTIVE STATISTICS DIRECTORY";
@@ -26,23 +27,24 @@ const char* const kSummaryOfOneToFive[] = {
     "        MEDIAN =        3.00000          KURTOSIS =       -1.64000",
 };
 
-class VelkoriTest : public testing::TestFolder {
+class VelkoriTest : public testing::ScratchFolderTest {
  protected:
   DataStore store{false, 255};
-  std::unique_ptr<ScriptedConsole> session;
+  std::unique_ptr<ScriptedSession> session;
 
   std::string run(const std::string& script) {
-    session = std::make_unique<ScriptedConsole>(script);
+    session =
+        std::make_unique<ScriptedSession>(script, testing::SessionOptions{.program = "VELKORI"});
     return session->run([&](Console& console) { velkori_main(console, store); });
   }
-  std::vector<ScriptFrame> frames() const { return session->frames(); }
+  std::vector<Frame> frames() const { return session->frames(); }
   void save(const std::string& name, std::initializer_list<double> values) {
     Result<DataFileWriter> writer = store.create_data_set(name);
     ASSERT_TRUE(writer) << writer.error().message;
     for (double v : values) ASSERT_TRUE(writer.value().write(v));
     ASSERT_TRUE(writer.value().close());
   }
-  static void expect_summary_table(const ScriptFrame& frame, int first_row) {
+  static void expect_summary_table(const Frame& frame, int first_row) {
     for (int i = 0; i < 9; ++i) {
       SCOPED_TRACE(first_row + i);
       EXPECT_EQ(frame.row(first_row + i), kSummaryOfOneToFive[i]);
@@ -53,19 +55,19 @@ class VelkoriTest : public testing::TestFolder {
 
 TEST_F(VelkoriTest, StartScreenThenTheFileDirectory) {
   EXPECT_EQ(run("x\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 2u);
   EXPECT_EQ(f[0].header, "=== VELKORI graphics 320x200 wait key beep 1");
   EXPECT_EQ(f[0].text(6, 16, 11), "DESCRIPTIVE");
   EXPECT_EQ(f[0].text(8, 16, 10), "STATISTICS");
-  EXPECT_EQ(session->console.screen().mode, ScreenMode::kText);
+  EXPECT_EQ(session->screen().mode, ScreenMode::kText);
   EXPECT_EQ(f[1].row(2), kFileDirectoryRow);
 }
 
 TEST_F(VelkoriTest, FiveTypedObservationsNotSavedGiveTheSummary) {
   EXPECT_EQ(run("\n2\nN\n3\n1\n2\n5\n4\n\n1\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
-  const ScriptFrame& summary = f.back();
+  std::vector<Frame> f = frames();
+  const Frame& summary = f.back();
   EXPECT_EQ(summary.header, "=== VELKORI text 80x25 cursor 23,51 hidden wait key");
   for (int row : {1, 2, 3, 5, 6, 7, 8, 9}) EXPECT_EQ(summary.row(row), "") << row;
   EXPECT_EQ(summary.row(4), "                            SUMMARY STATISTICS");
@@ -73,15 +75,15 @@ TEST_F(VelkoriTest, FiveTypedObservationsNotSavedGiveTheSummary) {
   expect_summary_table(summary, 10);  // the empty title of typed data takes line 6
   EXPECT_EQ(summary.text(23, 28, 23), "Press ENTER To Continue");
   EXPECT_EQ(summary.color(23, 28), 15);
-  EXPECT_EQ(contents("XXXX"), "3\r\n1\r\n2\r\n5\r\n4\r\n");
-  EXPECT_FALSE(exists("FILES"));
-  EXPECT_FALSE(exists("MASTER"));
+  EXPECT_EQ(folder_.contents("XXXX"), "3\r\n1\r\n2\r\n5\r\n4\r\n");
+  EXPECT_FALSE(folder_.exists("FILES"));
+  EXPECT_FALSE(folder_.exists("MASTER"));
 }
 
 TEST_F(VelkoriTest, DirectoryLayout) {
   EXPECT_EQ(run("\n2\nN\n1\n2\n3\n4\n5\n\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
-  const ScriptFrame& d = f.back();
+  std::vector<Frame> f = frames();
+  const Frame& d = f.back();
   EXPECT_EQ(d.row(2), kDirectoryRow);
   EXPECT_EQ(d.color(2, 26), 15);
   const char* const items[] = {"  1.  REVIEW SUMMARY STATISTICS", "  2.  HISTOGRAM",
@@ -106,7 +108,7 @@ TEST_F(VelkoriTest, DirectorySelections) {
   } cases[] = {
       {"9\n0\n2.5\n-1\n", "EOF", kDirectoryRow.c_str()},
       {"7\n", "MAIN", nullptr},
-      {"8\n", "EXIT", nullptr},
+      {"8\n", "END", nullptr},
       {"6\n", "EOF", kFileDirectoryRow.c_str()},
       {"1\n\n", "EOF", kDirectoryRow.c_str()},
   };
@@ -123,8 +125,8 @@ TEST_F(VelkoriTest, AnalysesOfALaterReleaseSayTheyAreNotAvailable) {
   for (const char* entry : {"2", "3", "4", "5"}) {
     SCOPED_TRACE(entry);
     EXPECT_EQ(run(std::string("\n2\nN\n1\n2\n3\n4\n5\n\n") + entry + "\n\n"), "EOF");
-    std::vector<ScriptFrame> f = frames();
-    const ScriptFrame& note = f[f.size() - 2];
+    std::vector<Frame> f = frames();
+    const Frame& note = f[f.size() - 2];
     EXPECT_EQ(note.row(24), "THIS ANALYSIS IS NOT AVAILABLE YET");
     EXPECT_EQ(note.color(24, 1), 11);
     EXPECT_EQ(f.back().row(2), kDirectoryRow);
@@ -133,8 +135,8 @@ TEST_F(VelkoriTest, AnalysesOfALaterReleaseSayTheyAreNotAvailable) {
 
 TEST_F(VelkoriTest, FourTypedObservationsAreNotEnoughPoints) {
   EXPECT_EQ(run("\n2\nN\n1\n2\n3\n4\n\n\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
-  const ScriptFrame& error = f[f.size() - 2];
+  std::vector<Frame> f = frames();
+  const Frame& error = f[f.size() - 2];
   EXPECT_EQ(error.text(6, 1, 13), "** ERROR ** -");
   EXPECT_EQ(error.color(6, 1), 11);
   EXPECT_EQ(error.text(6, 20, 51), "IT IS NECESSARY TO HAVE AT LEAST 8 POINTS TO DRAW A");
@@ -146,7 +148,7 @@ TEST_F(VelkoriTest, FourTypedObservationsAreNotEnoughPoints) {
 
 TEST_F(VelkoriTest, BranchNeedsADeclaredDataSet) {
   EXPECT_EQ(run("\n5\n\n2\nN\n1\n2\n3\n4\n5\n\n6\n5\n"), "EOF");
-  std::vector<ScriptFrame> f = frames();
+  std::vector<Frame> f = frames();
   ASSERT_GE(f.size(), 3u);
   EXPECT_EQ(f[2].row(3), std::string(20, ' ') + "YOU HAVE NOT YET DECLARED A DATA FILE.");
   EXPECT_EQ(f.back().row(2), kDirectoryRow);
@@ -166,9 +168,9 @@ TEST_F(VelkoriTest, LoadedDataIsSortedAndTitledAndTheSummaryStaysTheSame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     EXPECT_EQ(run(std::string("\n3\nFIVE\n") + c.title + "\n1\n\n1\n"), "EOF");
-    std::vector<ScriptFrame> f = frames();
-    const ScriptFrame& first = f[f.size() - 3];
-    const ScriptFrame& again = f.back();
+    std::vector<Frame> f = frames();
+    const Frame& first = f[f.size() - 3];
+    const Frame& again = f.back();
     EXPECT_EQ(first.rows, again.rows);
     EXPECT_EQ(again.row(c.table_row),
               "       MINIMUM =        1.00000              MEAN =        3.00000");
@@ -185,26 +187,15 @@ TEST_F(VelkoriTest, LoadedDataIsSortedAndTitledAndTheSummaryStaysTheSame) {
 }
 
 TEST(VelkoriProgram, HeadlessRunOfTheBuiltProgram) {
-  const char* bin = std::getenv("ORVANTIS_BIN");
-  if (!bin) GTEST_SKIP() << "ORVANTIS_BIN is set by CTest";
-  std::string folder = (std::filesystem::temp_directory_path() / "orvantis-velkori-XXXXXX");
-  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-  { std::ofstream(folder + "/script", std::ios::binary) << "\n2\nN\n3\n1\n2\n5\n4\n\n1\n"; }
-  std::string command = "cd '" + folder + "' && '" + bin + "/velkori' < script > out 2> err";
-  int status = std::system(command.c_str());
-  EXPECT_EQ(status, 0);
-  std::ifstream in(folder + "/out", std::ios::binary);
-  std::stringstream out;
-  out << in.rdbuf();
-  std::string text = out.str();
-  EXPECT_NE(text.find("\n     # OF PTS. =        5.00000          SKEWNESS =        0.00000"),
+  if (!std::getenv("ORVANTIS_BIN")) GTEST_SKIP() << "ORVANTIS_BIN is set by CTest";
+  testing::ScratchFolder folder;
+  const testing::ProgramRun run =
+      testing::run_program_with("velkori", "\n2\nN\n3\n1\n2\n5\n4\n\n1\n");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_NE(run.output.find("\n     # OF PTS. =        5.00000          SKEWNESS =        0.00000"),
             std::string::npos);
-  EXPECT_TRUE(text.ends_with("=== VELKORI end of input\n"));
-  std::ifstream scratch(folder + "/XXXX", std::ios::binary);
-  std::stringstream values;
-  values << scratch.rdbuf();
-  EXPECT_EQ(values.str(), "3\r\n1\r\n2\r\n5\r\n4\r\n");
-  std::filesystem::remove_all(folder);
+  EXPECT_TRUE(run.output.ends_with("=== VELKORI end of input\n"));
+  EXPECT_EQ(folder.contents("XXXX"), "3\r\n1\r\n2\r\n5\r\n4\r\n");
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "intervals/intervals_session.h"
+#include "common/testing/scratch_folder.h"
+#include "common/testing/scripted_session.h"
 #include "intervals/result_screens.h"
 #include "intervals/sample_prompt.h"
 #include "intervals/significance_prompt.h"
@@ -16,23 +18,52 @@ namespace {
 
 constexpr int kNormal = 10, kError = 11, kTitle = 15;
 
-void run_one_sample(Console& console, DataStore& store) { one_sample_analysis(console, store); }
-void run_paired(Console& console, DataStore& store) { paired_analysis(console, store); }
-void run_independent(Console& console, DataStore& store) { independent_analysis(console, store); }
+using testing::expect_placed;
+
+// A session of the confidence intervals program's dialogues.
+struct IntervalsSession : testing::ScriptedSession {
+  explicit IntervalsSession(std::string script)
+      : ScriptedSession(std::move(script), {.program = "TIVARNE"}) {}
+  int times_asked(std::string_view prompt) const { return testing::times_asked(frames(), prompt); }
+};
+
+// Each analysis with a store of its own, as a fresh run of the program has.
+void run_one_sample(Console& console) {
+  DataStore store{false, 255};
+  one_sample_analysis(console, store);
+}
+void run_paired(Console& console) {
+  DataStore store{false, 255};
+  paired_analysis(console, store);
+}
+void run_independent(Console& console) {
+  DataStore store{false, 255};
+  independent_analysis(console, store);
+}
+
+// Writes a data file of `lines` and lists `name` in the index and the master list.
+void add_data_set(const testing::ScratchFolder& folder, const std::string& name,
+                  const std::vector<std::string>& lines) {
+  folder.write_lines(name, lines);
+  for (const char* list : {"FILES", "MASTER"}) {
+    std::ofstream(folder.path() / list, std::ios::binary | std::ios::app)
+        << '"' << name << "\"\r\n";
+  }
+}
 
 class AnalysisDialogue : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_.add_data_set("ONE", {"1", "2", "3", "4", "5"});
-    folder_.add_data_set("TWO", {"2", "4", "6", "8", "10"});
-    folder_.add_data_set("SIX", {"1", "2", "3", "4", "5", "6"});
-    folder_.add_data_set("PAIR", {"1", "2"});
-    folder_.add_data_set("SINGLE", {"7"});
-    folder_.add_data_set("FLAT", {"4", "4", "4"});
-    folder_.add_data_set("FLAT2", {".5", ".5", ".5", ".5"});
-    folder_.add_data_set("EMPTY", {});
+    add_data_set(folder_, "ONE", {"1", "2", "3", "4", "5"});
+    add_data_set(folder_, "TWO", {"2", "4", "6", "8", "10"});
+    add_data_set(folder_, "SIX", {"1", "2", "3", "4", "5", "6"});
+    add_data_set(folder_, "PAIR", {"1", "2"});
+    add_data_set(folder_, "SINGLE", {"7"});
+    add_data_set(folder_, "FLAT", {"4", "4", "4"});
+    add_data_set(folder_, "FLAT2", {".5", ".5", ".5", ".5"});
+    add_data_set(folder_, "EMPTY", {});
   }
-  ScratchFolder folder_;
+  testing::ScratchFolder folder_;
 };
 
 TEST_F(AnalysisDialogue, OneSampleResultScreen) {
@@ -160,7 +191,7 @@ TEST_F(AnalysisDialogue, NotFoundTakesOnlyRetryOrAbort) {
 }
 
 TEST_F(AnalysisDialogue, ListedNameWithoutItsFileIsNotFound) {
-  folder_.add_data_set("GONE", {"1", "2"});
+  add_data_set(folder_, "GONE", {"1", "2"});
   std::filesystem::remove("GONE");
   IntervalsSession s("GONE\nA\n");
   EXPECT_EQ(s.run(run_one_sample), "returned");
@@ -283,7 +314,7 @@ TEST_F(AnalysisDialogue, RatioOfVariancesWhenOneSampleHasNoSpread) {
 TEST_F(AnalysisDialogue, SamplesBeyondOneHundredAreReadWhole) {
   std::vector<std::string> values;
   for (int i = 1; i <= 150; ++i) values.push_back(std::to_string(i));
-  folder_.add_data_set("LONG", values);
+  add_data_set(folder_, "LONG", values);
   IntervalsSession s("LONG\n.05\n");
   EXPECT_EQ(s.run(run_one_sample), "EOF");
   EXPECT_EQ(s.text_at(9, 22, 36), "NUMBER OF OBSERVATIONS      150.0000");
@@ -291,9 +322,9 @@ TEST_F(AnalysisDialogue, SamplesBeyondOneHundredAreReadWhole) {
 }
 
 TEST_F(AnalysisDialogue, FilesThatCannotBeUsedAreRefusedAndAskedAgain) {
-  folder_.add_data_set("BAD", {"1", "x", "3"});
-  folder_.add_data_set("HUGE", {"3E19", "1", "2"});
-  folder_.add_data_set("WIDE", {"1E39", "1"});
+  add_data_set(folder_, "BAD", {"1", "x", "3"});
+  add_data_set(folder_, "HUGE", {"3E19", "1", "2"});
+  add_data_set(folder_, "WIDE", {"1E39", "1"});
   const struct {
     const char* name;
     std::string message;
@@ -324,7 +355,7 @@ TEST_F(AnalysisDialogue, FilesThatCannotBeUsedAreRefusedAndAskedAgain) {
 
 TEST_F(AnalysisDialogue, MoreObservationsThanTheBoundAreRefused) {
   std::vector<std::string> values(kMaxObservations + 1, "1");
-  folder_.add_data_set("VAST", values);
+  add_data_set(folder_, "VAST", values);
   IntervalsSession s("VAST\n");
   EXPECT_EQ(s.run(run_one_sample), "EOF");
   std::string message =

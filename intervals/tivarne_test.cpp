@@ -5,38 +5,54 @@
 #include <string>
 #include <vector>
 
-#include "intervals/intervals_session.h"
+#include "common/testing/scratch_folder.h"
+#include "common/testing/scripted_session.h"
 
 namespace orv {
 namespace {
 
 constexpr int kNormal = 10, kTitle = 15;
 
-void run_tivarne(Console& console, DataStore&) { tivarne_main(console); }
+using testing::expect_placed;
+using testing::Frame;
 
+// A session of the whole program; `main_exists` false: chain_to finds no MAIN beside it.
+struct TivarneSession : testing::ScriptedSession {
+  explicit TivarneSession(std::string script, bool main_exists = true)
+      : ScriptedSession(std::move(script),
+                        {.program = "TIVARNE",
+                         .siblings = main_exists ? std::vector<std::string>{"MAIN"}
+                                                 : std::vector<std::string>{}}) {}
+  std::string run() { return ScriptedSession::run(tivarne_main); }
+};
+
+// Two data sets, listed in the index and the master list.
 class Tivarne : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_.add_data_set("ONE", {"1", "2", "3", "4", "5"});
-    folder_.add_data_set("TWO", {"2", "4", "6", "8", "10"});
+    folder_.write_lines("ONE", {"1", "2", "3", "4", "5"});
+    folder_.write_lines("TWO", {"2", "4", "6", "8", "10"});
+    folder_.write_lines("FILES", {"\"ONE\"", "\"TWO\""});
+    folder_.write_lines("MASTER", {"\"ONE\"", "\"TWO\""});
   }
-  ScratchFolder folder_;
+  testing::ScratchFolder folder_;
 };
 
 TEST_F(Tivarne, StartScreenWaitsForAKeyOnTheGraphicsScreen) {
-  IntervalsSession s("");
-  EXPECT_EQ(s.run(run_tivarne), "EOF");
+  TivarneSession s("");
+  EXPECT_EQ(s.run(), "EOF");
   EXPECT_EQ(s.screen().mode, ScreenMode::kGraphics);
   EXPECT_EQ(s.screen().background_code, 17);
   EXPECT_EQ(s.text_at(6, 16, 10), "CONFIDENCE");
   EXPECT_EQ(s.text_at(8, 16, 9), "INTERVALS");
-  ASSERT_EQ(s.frame_headers().size(), 1u);
-  EXPECT_EQ(s.frame_headers()[0], "=== TIVARNE graphics 320x200 wait key beep 1");
+  const std::vector<Frame> frames = s.frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].header, "=== TIVARNE graphics 320x200 wait key beep 1");
 }
 
 TEST_F(Tivarne, DirectoryScreen) {
-  IntervalsSession s("\n");
-  EXPECT_EQ(s.run(run_tivarne), "EOF");
+  TivarneSession s("\n");
+  EXPECT_EQ(s.run(), "EOF");
   EXPECT_EQ(s.screen().mode, ScreenMode::kText);
   EXPECT_EQ(s.screen().columns, 80);
   expect_placed(s, {
@@ -53,45 +69,45 @@ TEST_F(Tivarne, DirectoryScreen) {
 }
 
 TEST_F(Tivarne, SelectionsOtherThanOneToSixRedrawTheDirectory) {
-  IntervalsSession s("\n7\n0\n1.5\n-1\n6.0000001\n\n");
-  EXPECT_EQ(s.run(run_tivarne), "EOF");
-  EXPECT_EQ(s.times_asked("SELECTION"), 7);
+  TivarneSession s("\n7\n0\n1.5\n-1\n6.0000001\n\n");
+  EXPECT_EQ(s.run(), "EOF");
+  EXPECT_EQ(testing::times_asked(s.frames(), "SELECTION"), 7);
   EXPECT_EQ(s.text_at(2, 30, 20), "CONFIDENCE INTERVALS");
   EXPECT_EQ(s.row_text(18), "SELECTION?");
 }
 
 TEST_F(Tivarne, MainAndExit) {
-  IntervalsSession main("\n5\n");
-  EXPECT_EQ(main.run(run_tivarne), "MAIN");
-  IntervalsSession exit("\n6\n");
-  EXPECT_EQ(exit.run(run_tivarne), "END");
+  TivarneSession main("\n5\n");
+  EXPECT_EQ(main.run(), "MAIN");
+  TivarneSession exit("\n6\n");
+  EXPECT_EQ(exit.run(), "END");
   EXPECT_EQ(exit.screen().mode, ScreenMode::kText);
   EXPECT_EQ(exit.screen().columns, 80);
   for (int row = 1; row <= kRows; ++row) EXPECT_EQ(exit.row_text(row), "") << row;
 }
 
 TEST_F(Tivarne, AMissingMainIsReportedAndTheDirectoryShownAgain) {
-  IntervalsSession s("\n5\n\n", /*main_exists=*/false);
-  EXPECT_EQ(s.run(run_tivarne), "EOF");
-  EXPECT_EQ(s.frames_showing("PROGRAM MAIN IS NOT AVAILABLE"), 1);
+  TivarneSession s("\n5\n\n", /*main_exists=*/false);
+  EXPECT_EQ(s.run(), "EOF");
+  EXPECT_EQ(testing::frames_showing(s.frames(), "PROGRAM MAIN IS NOT AVAILABLE"), 1);
   EXPECT_EQ(s.text_at(2, 30, 20), "CONFIDENCE INTERVALS");
-  EXPECT_EQ(s.times_asked("SELECTION"), 2);
+  EXPECT_EQ(testing::times_asked(s.frames(), "SELECTION"), 2);
 }
 
 TEST_F(Tivarne, FileDirectoryAndBack) {
-  IntervalsSession s("\n4\n4\n");
-  EXPECT_EQ(s.run(run_tivarne), "EOF");
-  EXPECT_EQ(s.frames_showing("4.  RETURN TO CONFIDENCE INTERVAL DIRECTORY"), 1);
+  TivarneSession s("\n4\n4\n");
+  EXPECT_EQ(s.run(), "EOF");
+  EXPECT_EQ(testing::frames_showing(s.frames(), "4.  RETURN TO CONFIDENCE INTERVAL DIRECTORY"), 1);
   EXPECT_EQ(s.text_at(2, 30, 20), "CONFIDENCE INTERVALS");
-  IntervalsSession exit("\n4\n6\n");
-  EXPECT_EQ(exit.run(run_tivarne), "END");
+  TivarneSession exit("\n4\n6\n");
+  EXPECT_EQ(exit.run(), "END");
 }
 
 TEST_F(Tivarne, ADataSetTypedInTheFileDirectoryIsUsedByAnAnalysis) {
-  IntervalsSession s("\n4\n2\nTYPED\n1\n2\n3\n4\n5\n\n4\n1\nTYPED\n.05\n");
-  EXPECT_EQ(s.run(run_tivarne), "EOF");
+  TivarneSession s("\n4\n2\nTYPED\n1\n2\n3\n4\n5\n\n4\n1\nTYPED\n.05\n");
+  EXPECT_EQ(s.run(), "EOF");
   EXPECT_EQ(s.text_at(16, 22, 26), "       1.0367       4.9633");
-  EXPECT_EQ(folder_.read_file("FILES"),
+  EXPECT_EQ(folder_.read_lines("FILES"),
             (std::vector<std::string>{"\"ONE\"", "\"TWO\"", "\"TYPED\""}));
 }
 
@@ -99,8 +115,8 @@ TEST_F(Tivarne, LeavingAnAnalysisReturnsToTheDirectory) {
   for (const char* script :
        {"\n1\n0\n", "\n2\n0\n", "\n3\nONE\n0\n", "\n1\nNOPE\nA\n", "\n1\nONE\n.05\n\n"}) {
     SCOPED_TRACE(script);
-    IntervalsSession s(script);
-    EXPECT_EQ(s.run(run_tivarne), "EOF");
+    TivarneSession s(script);
+    EXPECT_EQ(s.run(), "EOF");
     EXPECT_EQ(s.text_at(2, 30, 20), "CONFIDENCE INTERVALS");
     EXPECT_EQ(s.row_text(18), "SELECTION?");
   }
@@ -109,12 +125,12 @@ TEST_F(Tivarne, LeavingAnAnalysisReturnsToTheDirectory) {
 TEST_F(Tivarne, ASecondAnalysisGivesTheSameResultsAsTheFirst) {
   // Independent, paired, one sample, each twice, interleaved.
   const std::string rounds = "2\nONE\nTWO\n.05\n\n3\nONE\nTWO\n.05\n\n1\nTWO\n.05\n\n";
-  IntervalsSession s("\n" + rounds + rounds);
-  EXPECT_EQ(s.run(run_tivarne), "EOF");
+  TivarneSession s("\n" + rounds + rounds);
+  EXPECT_EQ(s.run(), "EOF");
   std::vector<std::vector<std::string>> results;
-  for (std::vector<std::string>& frame : s.key_wait_frames()) {
-    if (frame[22].find("Press ENTER To Continue") != std::string::npos) {
-      results.push_back(std::move(frame));
+  for (Frame& frame : testing::key_waits(s.frames())) {
+    if (frame.rows[22].find("Press ENTER To Continue") != std::string::npos) {
+      results.push_back(std::move(frame.rows));
     }
   }
   ASSERT_EQ(results.size(), 6u);

@@ -2,45 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "common/headless_backend.h"
+#include "common/testing/scripted_session.h"
 
 namespace orv {
 namespace {
 
-struct MainSession {
-  explicit MainSession(std::string script) : in(std::move(script)), backend(in, out, "MAIN") {
-    console.set_program_finder([](std::string_view name) { return name == "VELKORI"; });
-  }
-  std::istringstream in;
-  std::ostringstream out;
-  HeadlessBackend backend;
-  Console console{backend, "MAIN"};
-
-  // Runs the menu to its end; the program it chained to, "" for the exit, "EOF" when the
-  // script ran out first.
-  std::string run() {
-    try {
-      main_directory(console);
-    } catch (const ChainRequest& request) {
-      return request.program;
-    } catch (const ProgramEnd&) {
-      return "";
-    } catch (const EndOfInput&) {
-      return "EOF";
-    }
-    return "returned";
-  }
-  std::string text_at(int row, int column, std::size_t length) const {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i)
-      text += static_cast<char>(console.screen().cells[row - 1][column - 1 + i].ch);
-    return text;
-  }
-  int color_at(int row, int column) const {
-    return console.screen().cells[row - 1][column - 1].color;
-  }
+// The main directory with only the descriptive statistics program beside it.
+struct MainSession : testing::ScriptedSession {
+  explicit MainSession(std::string script)
+      : ScriptedSession(std::move(script), {.program = "MAIN", .siblings = {"VELKORI"}}) {}
+  std::string run() { return ScriptedSession::run(main_directory); }
 };
 
 TEST(MainMenu, EveryLineAtItsRowColumnAndColour) {
@@ -79,9 +50,8 @@ TEST(MainMenu, SelectionsAndWhatTheyStart) {
     const char* result;
   };
   const Case cases[] = {
-      {"1.99\n", "VELKORI"}, {"1\n", "VELKORI"},  {"16\n", ""},
-      {"16.5\n", "EOF"},     {"0.5\n", "EOF"},    {"0\n16\n", ""},
-      {"abc\n1\n", "VELKORI"}, {"-3\n17\n16\n", ""},
+      {"1.99\n", "VELKORI"}, {"1\n", "VELKORI"}, {"16\n", "END"},         {"16.5\n", "EOF"},
+      {"0.5\n", "EOF"},      {"0\n16\n", "END"}, {"abc\n1\n", "VELKORI"}, {"-3\n17\n16\n", "END"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -93,7 +63,7 @@ TEST(MainMenu, SelectionsAndWhatTheyStart) {
 TEST(MainMenu, RedrawsAfterARefusedSelection) {
   MainSession s("abc\n16.5\n");
   EXPECT_EQ(s.run(), "EOF");
-  const std::string out = s.out.str();
+  const std::string out = s.transcript();
   EXPECT_NE(out.find("SELECTION? abc"), std::string::npos);
   EXPECT_NE(out.find("?Redo from start"), std::string::npos);
   // After 16.5 the menu is drawn afresh: its last frame shows an empty prompt.
@@ -103,8 +73,8 @@ TEST(MainMenu, RedrawsAfterARefusedSelection) {
 
 TEST(MainMenu, MissingProgramIsReportedAndTheMenuComesBack) {
   MainSession s("2\n\n16\n");
-  EXPECT_EQ(s.run(), "");
-  const std::string out = s.out.str();
+  EXPECT_EQ(s.run(), "END");
+  const std::string out = s.transcript();
   EXPECT_NE(out.find("PROGRAM KELVET IS NOT AVAILABLE"), std::string::npos);
   // The report, then a fresh menu: the frame after the key shows the menu's prompt again.
   std::size_t report = out.find("PROGRAM KELVET IS NOT AVAILABLE");

@@ -2,28 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "common/headless_backend.h"
+#include "common/testing/scripted_session.h"
 
 namespace orv {
 namespace {
 
-struct OcFrame : testing::Test {
-  std::istringstream in;
-  std::ostringstream out;
-  HeadlessBackend backend{in, out, "QUESTRA"};
-  Console console{backend, "QUESTRA"};
-
-  std::string text_at(int row, int column, std::size_t length) const {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) {
-      text += static_cast<char>(console.screen().cells[row - 1][column - 1 + i].ch);
-    }
-    return text;
-  }
+// An empty screen to draw the frame on.
+struct OcFrame : ::testing::Test {
+  testing::ScriptedSession session{"", {.program = "QUESTRA"}};
+  Console& console = session.console();
 };
 
 // The dotted grid: rows y = 16 j + 4 dotted every 6 pixels from x = 25, columns x = 24 j + 25
@@ -41,17 +31,17 @@ TEST_F(OcFrame, AxesAndDottedGrid) {
       {55, 164, 2}, {289, 24, 0}, {145, 100, 2}, {145, 101, 0},
   };
   for (const Pixel& p : pixels) {
-    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
     EXPECT_EQ(console.screen().pixel(p.x, p.y), p.color);
   }
   EXPECT_EQ(console.screen().background_code, 16);
-  EXPECT_EQ(text_at(1, 1, 2), "Pa");
-  EXPECT_EQ(text_at(3, 1, 3), " 1 ");
-  EXPECT_EQ(text_at(5, 1, 4), " .9 ");
-  EXPECT_EQ(text_at(21, 1, 4), " .1 ");
-  EXPECT_EQ(text_at(24, 6, 3), " 1 ");
-  EXPECT_EQ(text_at(24, 30, 3), " 9 ");
-  EXPECT_EQ(text_at(3, 36, 5), "     ");  // no ASN scale on this graph
+  EXPECT_EQ(session.text_at(1, 1, 2), "Pa");
+  EXPECT_EQ(session.text_at(3, 1, 3), " 1 ");
+  EXPECT_EQ(session.text_at(5, 1, 4), " .9 ");
+  EXPECT_EQ(session.text_at(21, 1, 4), " .1 ");
+  EXPECT_EQ(session.text_at(24, 6, 3), " 1 ");
+  EXPECT_EQ(session.text_at(24, 30, 3), " 9 ");
+  EXPECT_EQ(session.text_at(3, 36, 5), "     ");  // no ASN scale on this graph
 }
 
 TEST_F(OcFrame, TheAsnScaleRunsFromOnePlusTheRatioToOne) {
@@ -60,7 +50,7 @@ TEST_F(OcFrame, TheAsnScaleRunsFromOnePlusTheRatioToOne) {
                                           " 2.00", " 1.75", " 1.50", " 1.25", " 1.00"};
   for (std::size_t j = 0; j < scale.size(); ++j) {
     SCOPED_TRACE(j + 1);
-    EXPECT_EQ(text_at(2 * static_cast<int>(j) + 3, 36, scale[j].size()), scale[j]);
+    EXPECT_EQ(session.text_at(2 * static_cast<int>(j) + 3, 36, scale[j].size()), scale[j]);
   }
 }
 

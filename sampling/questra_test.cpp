@@ -19,7 +19,7 @@ TEST(QuestraTitle, ShowsTheSubjectOnTheBlueStartScreen) {
   EXPECT_EQ(s.screen().background_code, 17);
   EXPECT_EQ(s.text_at(6, 16, 10), "ACCEPTANCE");
   EXPECT_EQ(s.text_at(8, 17, 8), "SAMPLING");
-  EXPECT_NE(s.out.str().find("graphics 320x200 wait key beep 1"), std::string::npos);
+  EXPECT_NE(s.transcript().find("graphics 320x200 wait key beep 1"), std::string::npos);
 }
 
 TEST(QuestraDirectory, ListsTheEntriesAndRedrawsOnAnythingElse) {

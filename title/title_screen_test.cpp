@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "common/headless_backend.h"
+#include "common/testing/scripted_session.h"
 
 namespace orv {
 namespace {
@@ -20,27 +18,15 @@ TEST(TitleCircle, CentresAndRadiiOfEveryStep) {
 }
 
 TEST(TitleScreen, RingNameAndSubtitleThenMain) {
-  std::istringstream in("\n");
-  std::ostringstream out;
-  HeadlessBackend backend(in, out, "TITLE");
-  Console console(backend, "TITLE");
-  try {
-    title_program(console);
-    FAIL() << "the title must start the main directory";
-  } catch (const ChainRequest& request) {
-    EXPECT_EQ(request.program, "main");
-  }
-  const ScreenModel& m = console.screen();
-  auto text = [&](int row, int column, int length) {
-    std::string s;
-    for (int i = 0; i < length; ++i) s += static_cast<char>(m.cells[row - 1][column - 1 + i].ch);
-    return s;
-  };
+  testing::ScriptedSession s("\n", {.program = "TITLE"});
+  // The title must start the main directory, by the name it has always used.
+  EXPECT_EQ(s.run(title_program), "main");
+  const ScreenModel& m = s.screen();
   EXPECT_EQ(m.mode, ScreenMode::kGraphics);
   EXPECT_EQ(m.background_code, 17);
-  EXPECT_EQ(text(9, 15, 10), " ORVANTIS ");
-  EXPECT_EQ(text(21, 2, 10), " KALIMBRO ");
-  EXPECT_EQ(text(1, 1, 40), std::string(40, ' '));  // "PRESENTING" erased
+  EXPECT_EQ(s.text_at(9, 15, 10), " ORVANTIS ");
+  EXPECT_EQ(s.text_at(21, 2, 10), " KALIMBRO ");
+  EXPECT_EQ(s.text_at(1, 1, 40), std::string(40, ' '));  // "PRESENTING" erased
   // The ring is filled in colour 2 on both sides; the rolled circles left nothing behind
   // on the way in.
   EXPECT_EQ(m.pixel(228, 92), 2);
@@ -48,7 +34,7 @@ TEST(TitleScreen, RingNameAndSubtitleThenMain) {
   EXPECT_EQ(m.pixel(230, 92), 1);
   for (int x = 0; x < 85; ++x) EXPECT_EQ(m.pixel(x, 92), 0) << x;
   // One frame only, waiting for the key, with the beep counted.
-  EXPECT_EQ(out.str().rfind("=== TITLE graphics 320x200 wait key beep 1\n", 0), 0u);
+  EXPECT_EQ(s.transcript().rfind("=== TITLE graphics 320x200 wait key beep 1\n", 0), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // system's temporary folder, entered for the life of the object, then left and removed.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -37,6 +39,12 @@ class ScratchFolder {
  private:
   std::filesystem::path previous_;
   std::filesystem::path folder_;
+};
+
+/// A fixture whose every test runs in a scratch folder of its own.
+class ScratchFolderTest : public ::testing::Test {
+ protected:
+  ScratchFolder folder_;
 };
 
 }  // namespace orv::testing
