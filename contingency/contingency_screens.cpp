@@ -42,7 +42,7 @@ GistavoPlace show_no_table_error(Console& console, GistavoPlace wanted) {
         "** ERROR ** : YOU MUST FIRST ENTER DATA BEFORE GOING TO THE GOODNESS OF FIT ");
     console.print_line("              STATISTICS");
   }
-  press_enter_to_continue(console, 24);
+  closing_wait(console, kGistavoWait);
   return GistavoPlace::kDirectory;
 }
 
@@ -142,7 +142,7 @@ GistavoPlace show_table_screen(Console& console, const GistavoState& state) {
   print_table_heading(console, table.observed.columns());
   for (int i = 0; i < table.observed.rows(); ++i) print_table_row(console, table, i);
   print_table_totals(console, table);
-  press_enter_to_continue(console, 25);
+  closing_wait(console, {.row = 25, .then_normal_color = false});
   return GistavoPlace::kDirectory;
 }
 
@@ -157,7 +157,7 @@ GistavoPlace show_statistics_screen(Console& console, const GistavoState& state)
   } else {
     print_problem(console, state.table->chi_square.problem);
   }
-  press_enter_to_continue(console, 24);
+  closing_wait(console, kGistavoWait);
   return GistavoPlace::kDirectory;
 }
 

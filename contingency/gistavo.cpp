@@ -62,14 +62,6 @@ GistavoPlace show_directory(Console& console) {
   }
 }
 
-void press_enter_to_continue(Console& console, int row) {
-  console.set_color(15);
-  console.locate(row, 28, false);
-  // No line break: on the bottom lines it would scroll the screen.
-  console.print("Press ENTER To Continue");
-  console.wait_key();
-}
-
 void gistavo_main(Console& console) {
   GistavoState state;
   GistavoPlace place = show_contingency_start(console);

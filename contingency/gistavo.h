@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "common/closing_wait.h"
 #include "common/console.h"
 #include "contingency/contingency_table.h"
 
@@ -35,8 +36,9 @@ GistavoPlace show_table_screen(Console& console, const GistavoState& state);
 /// Statistic, degrees of freedom and probability, or an error screen.
 GistavoPlace show_statistics_screen(Console& console, const GistavoState& state);
 
-/// "Press ENTER To Continue" in colour 15 at `row`, column 28, cursor hidden; waits for a key.
-void press_enter_to_continue(Console& console, int row);
+/// How the result and error screens end, at row 24 (the table screen's at row 25); colour 15
+/// stays after it.
+inline constexpr ClosingWait kGistavoWait = {.row = 24, .then_normal_color = false};
 
 /// The whole program, from the start screen until it chains to MAIN or ends the system.
 void gistavo_main(Console& console);

@@ -77,7 +77,7 @@ GistavoPlace enter_table(Console& console, GistavoState& state) {
   console.print_line("THESE VALUES MUST BE IN THE RANGE  2 <= X <= 6");
   const std::optional<Dimensions> size = read_dimensions(console);
   if (!size) {
-    press_enter_to_continue(console, 24);
+    closing_wait(console, kGistavoWait);
     return GistavoPlace::kDirectory;
   }
   state.table = analyse_table(read_counts(console, *size));

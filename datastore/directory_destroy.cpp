@@ -21,7 +21,7 @@ void show_destruction_complete(Console& console) {
   console.print_line();
   console.print_tab(27);
   console.print_line("File Destruction Complete");
-  closing_wait(console, "Press ENTER to Continue", 23, 28, 10);
+  closing_wait(console, {.text = "Press ENTER to Continue", .color = 10});
 }
 
 }  // namespace

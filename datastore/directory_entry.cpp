@@ -85,7 +85,7 @@ std::optional<std::vector<double>> type_points(Console& console, DataFileWriter&
     if (points.size() == kMaxObservations) {
       refuse(console, "** ERROR ** - A DATA SET HOLDS AT MOST " + std::to_string(kMaxObservations) +
                           " POINTS");
-      closing_wait(console, "Press ENTER To Continue");
+      closing_wait(console);
       return points;
     }
     // Text that does not begin with a number counts as 0, as the entry always did.

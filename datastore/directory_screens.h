@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/closing_wait.h"
 #include "datastore/file_directory.h"
 
 namespace orv::directory {
@@ -31,10 +32,6 @@ Place destroy_screen(Session& s);
 /// and wait are shown) or cannot be read.
 bool show_name_list(Session& s);
 
-/// `text` in colour `color` at `row`, `column` with the cursor hidden, then colour 10 and
-/// a wait for any key.
-void closing_wait(Console& console, std::string_view text, int row = 23, int column = 28,
-                  int color = 15);
 /// A store failure in colour 11 below what is on the screen, then a closing wait.
 void show_store_error(Console& console, const StoreError& error);
 /// Whether the typed text is one of the answers (exactly).

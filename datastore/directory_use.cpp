@@ -45,7 +45,7 @@ void show_too_few_points(Console& console) {
   console.print_line("THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE");
   console.print_tab(20);
   console.print_line("STATISTICAL ANALYSIS.  PLEASE USE A NEW FILE.");
-  closing_wait(console, "Press ENTER To Continue");
+  closing_wait(console);
 }
 
 // The name to read: the scratch file again after unsaved typing where the program does

@@ -30,7 +30,7 @@ void show_empty_index(Console& console, const NameListLook& look) {
   console.print_line();
   console.print_line(kNoDataFilesText);
   if (!look.empty_asks_until_blank) {
-    closing_wait(console, look.empty_prompt);
+    closing_wait(console, {.text = look.empty_prompt});
     return;
   }
   for (int i = 0; i < 13; ++i) console.print_line();
@@ -58,7 +58,7 @@ void show_listing(Console& console, const std::string& name, std::vector<std::st
   console.print_line();
   console.print_line();
   console.print(look.end_text);
-  closing_wait(console, "Press ENTER To Continue", look.wait_row, look.wait_column);
+  closing_wait(console, {.row = look.wait_row, .column = look.wait_column});
 }
 
 }  // namespace

@@ -8,19 +8,11 @@ namespace orv {
 
 namespace directory {
 
-void closing_wait(Console& console, std::string_view text, int row, int column, int color) {
-  console.locate(row, column, false);
-  console.set_color(color);
-  console.print(text);
-  console.set_color(10);
-  console.wait_key();
-}
-
 void show_store_error(Console& console, const StoreError& error) {
   console.set_color(11);
   console.print_line();
   console.print_line(error.message);
-  closing_wait(console, "Press ENTER To Continue");
+  closing_wait(console);
 }
 
 bool is_answer(std::string_view typed, std::string_view a, std::string_view b) {
@@ -111,7 +103,7 @@ Place branch_screen(Session& s) {
   if (look.blank_between) console.print_line();
   console.print_tab(look.second_column);
   console.print_line(look.second_line);
-  closing_wait(console, look.wait_text, look.wait_row, look.wait_column);
+  closing_wait(console, {.text = look.wait_text, .row = look.wait_row, .column = look.wait_column});
   return Place::kMenu;
 }
 

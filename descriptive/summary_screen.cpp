@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "common/closing_wait.h"
 #include "common/number_format.h"
-#include "descriptive/closing_wait.h"
 
 namespace orv {
 namespace {
@@ -65,7 +65,7 @@ void show_summary_screen(Console& console, const SummaryStatistics& stats, std::
     console.print_line(lines[i].right);
     if (i + 1 < lines.size()) console.print_line();
   }
-  press_enter_to_continue(console);
+  closing_wait(console);
 }
 
 }  // namespace orv

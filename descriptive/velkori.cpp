@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/closing_wait.h"
 #include "common/start_screen.h"
 #include "datastore/file_directory_variants.h"
-#include "descriptive/closing_wait.h"
 #include "descriptive/shell_sort.h"
 #include "descriptive/summary_screen.h"
 
@@ -129,7 +129,7 @@ Place not_yet_available(DescriptiveSession& s) {
   s.console.set_color(11);
   s.console.print_line();
   s.console.print("THIS ANALYSIS IS NOT AVAILABLE YET");
-  press_enter_to_continue(s.console);
+  closing_wait(s.console);
   return Place::kDirectory;
 }
 
@@ -145,7 +145,7 @@ Place not_enough_points(DescriptiveSession& s) {
   console.print_line("WORTHWHILE HISTOGRAM.  YOUR DATA HAS LESS THAN 8 POINTS,");
   console.print_tab(20);
   console.print_line("PLEASE USE A NEW FILE.");
-  press_enter_to_continue(console);
+  closing_wait(console);
   return Place::kFileDirectory;
 }
 

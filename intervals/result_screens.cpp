@@ -1,10 +1,14 @@
 #include "intervals/result_screens.h"
 
+#include "common/closing_wait.h"
 #include "common/number_format.h"
 #include "intervals/confidence_level.h"
 
 namespace orv {
 namespace {
+
+// The result screens keep colour 15 after their wait.
+constexpr ClosingWait kResultWait = {.column = 27, .then_normal_color = false};
 
 constexpr std::string_view kSummaryPicture = "#######.####";
 constexpr std::string_view kLimitPicture = "########.####";
@@ -56,13 +60,6 @@ void print_level_line(Console& console, int column, double tail_probability,
   print_at_column(console, column, confidence_level_text(tail_probability) + std::string(text));
 }
 
-void wait_to_continue(Console& console) {
-  console.locate(23, 27, false);
-  console.set_color(15);
-  console.print("Press ENTER To Continue");
-  console.wait_key();
-}
-
 void show_mean_result(Console& console, const MeanScreen& screen, const MeanAnalysis& analysis) {
   console.cls();
   console.set_color(15);
@@ -81,7 +78,7 @@ void show_mean_result(Console& console, const MeanScreen& screen, const MeanAnal
   console.set_color(10);
   console.print_line();
   print_at_column(console, 22, limits_text(analysis.interval));
-  wait_to_continue(console);
+  closing_wait(console, kResultWait);
 }
 
 void print_independent_summary(Console& console, const IndependentAnalysis& analysis) {
@@ -154,7 +151,7 @@ void show_independent_result(Console& console, const IndependentAnalysis& analys
   console.set_color(10);
   console.print_line();
   print_variance_ratio(console, analysis);
-  wait_to_continue(console);
+  closing_wait(console, kResultWait);
 }
 
 }  // namespace orv

@@ -1,0 +1,13 @@
+#include "common/closing_wait.h"
+
+namespace orv {
+
+void closing_wait(Console& console, const ClosingWait& wait) {
+  console.locate(wait.row, wait.column, false);
+  console.set_color(wait.color);
+  console.print(wait.text);
+  if (wait.then_normal_color) console.set_color(10);
+  console.wait_key();
+}
+
+}  // namespace orv
