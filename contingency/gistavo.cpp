@@ -2,45 +2,33 @@
 
 #include <string_view>
 
+#include "common/numbered_menu.h"
 #include "common/start_screen.h"
 
 namespace orv {
 
 namespace {
 
+/// One entry of the directory; entry i is chosen by typing i.
 struct DirectoryEntry {
   std::string_view text;
-  float number;
   GistavoPlace place;
 };
 
 constexpr DirectoryEntry kDirectoryEntries[] = {
-    {.text = "  1.  CONTINGENCY TABLE", .number = 1, .place = GistavoPlace::kTableScreen},
-    {.text = "  2.  GOODNESS OF FIT STATISTICS",
-     .number = 2,
-     .place = GistavoPlace::kStatisticsScreen},
-    {.text = "  3.  INPUT NEW DATA", .number = 3, .place = GistavoPlace::kTableEntry},
-    {.text = "  4.  RETURN TO MAIN DIRECTORY", .number = 4, .place = GistavoPlace::kMainDirectory},
-    {.text = "  5.  EXIT", .number = 5, .place = GistavoPlace::kExit},
+    {.text = "  1.  CONTINGENCY TABLE", .place = GistavoPlace::kTableScreen},
+    {.text = "  2.  GOODNESS OF FIT STATISTICS", .place = GistavoPlace::kStatisticsScreen},
+    {.text = "  3.  INPUT NEW DATA", .place = GistavoPlace::kTableEntry},
+    {.text = "  4.  RETURN TO MAIN DIRECTORY", .place = GistavoPlace::kMainDirectory},
+    {.text = "  5.  EXIT", .place = GistavoPlace::kExit},
 };
 
-void draw_directory(Console& console) {
-  console.cls();
-  console.set_text_mode(80);
-  console.set_color(15);
-  console.locate(2, 25);
-  console.print_line("CONTINGENCY TABLE DIRECTORY");
-  console.set_color(10);
-  console.print_line();
-  console.print_line();
-  for (const DirectoryEntry& entry : kDirectoryEntries) {
-    console.print_tab(26);
-    console.print_line(entry.text);
-    console.print_line();
-  }
-  console.set_color(15);
-  console.print_line();
-}
+// The heading is placed by locate, and colour 15 stays after the answer.
+constexpr NumberedMenu kDirectoryMenu = {.heading = "CONTINGENCY TABLE DIRECTORY",
+                                         .heading_column = 25,
+                                         .heading_located = true,
+                                         .entry_column = 26,
+                                         .color_after = 15};
 
 }  // namespace
 
@@ -51,15 +39,7 @@ GistavoPlace show_contingency_start(Console& console) {
 }
 
 GistavoPlace show_directory(Console& console) {
-  for (;;) {
-    draw_directory(console);
-    float selection = 0;
-    console.input_line("SELECTION", selection);
-    // Only an exact entry number counts; anything else shows the directory again.
-    for (const DirectoryEntry& entry : kDirectoryEntries) {
-      if (selection == entry.number) return entry.place;
-    }
-  }
+  return choose_entry(console, kDirectoryMenu, kDirectoryEntries).place;
 }
 
 void gistavo_main(Console& console) {

@@ -1,7 +1,6 @@
 #include "datastore/file_directory.h"
 
-#include <cmath>
-
+#include "common/numbered_menu.h"
 #include "datastore/directory_screens.h"
 
 namespace orv {
@@ -40,31 +39,12 @@ Place place_of(DirectoryAction action) {
   return Place::kMenu;
 }
 
-void draw_menu(Console& console, const DirectoryMenuLook& menu) {
-  console.cls();
-  console.set_text_mode(80);
-  console.set_color(15);
-  console.print_line();
-  console.print_tab(30);
-  console.print_line("FILE DIRECTORY");
-  console.set_color(10);
-  console.print_line();
-  console.print_line();
-  for (std::size_t i = 0; i < menu.entries.size(); ++i) {
-    console.print_tab(menu.entry_column);
-    console.print_line(menu.entries[i].text);
-    if (i + 1 < menu.entries.size() || menu.blank_after_last_entry) console.print_line();
-  }
-  console.set_color(15);
-  console.print_line();
-  console.print_line();
-}
-
-// The entry chosen by a typed selection: exactly one of the entry numbers, else none.
-const DirectoryEntry* chosen_entry(const DirectoryMenuLook& menu, double selection) {
-  if (!(selection >= 1 && selection <= static_cast<double>(menu.entries.size()))) return nullptr;
-  if (selection != std::floor(selection)) return nullptr;
-  return &menu.entries[static_cast<std::size_t>(selection) - 1];
+NumberedMenu numbered_menu(const DirectoryMenuLook& look) {
+  return {.heading = "FILE DIRECTORY",
+          .heading_column = 30,
+          .entry_column = look.entry_column,
+          .empty_lines_before_prompt = look.blank_after_last_entry ? 3 : 2,
+          .single_precision = false};
 }
 
 [[noreturn]] void exit_program(Console& console, const DirectoryMenuLook& menu) {
@@ -78,16 +58,11 @@ const DirectoryEntry* chosen_entry(const DirectoryMenuLook& menu, double selecti
 
 Place menu_screen(Session& s) {
   const DirectoryMenuLook& menu = s.variant.menu;
-  draw_menu(s.console, menu);
-  double selection = 0;
-  s.console.input_line("SELECTION", selection);
-  s.console.set_color(10);
-  const DirectoryEntry* entry = chosen_entry(menu, selection);
-  if (!entry) return Place::kMenu;
-  if (entry->action == DirectoryAction::kExit) exit_program(s.console, menu);
+  const DirectoryEntry& entry = choose_entry(s.console, numbered_menu(menu), menu.entries);
+  if (entry.action == DirectoryAction::kExit) exit_program(s.console, menu);
   // chain_to returns only when MAIN is missing; its message has been shown by then.
-  if (entry->action == DirectoryAction::kToMain) s.console.chain_to("MAIN");
-  return place_of(entry->action);
+  if (entry.action == DirectoryAction::kToMain) s.console.chain_to("MAIN");
+  return place_of(entry.action);
 }
 
 Place branch_screen(Session& s) {

@@ -1,10 +1,10 @@
 #include "descriptive/velkori.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "common/closing_wait.h"
+#include "common/numbered_menu.h"
 #include "common/start_screen.h"
 #include "datastore/file_directory_variants.h"
 #include "descriptive/shell_sort.h"
@@ -44,6 +44,9 @@ constexpr std::array<DirectoryItem, 8> kDirectoryItems = {{
     {"  8.  EXIT", DirectoryChoice::kExit},
 }};
 
+constexpr NumberedMenu kDirectoryMenu = {
+    .heading = "DESCRIPTIVE STATISTICS DIRECTORY", .heading_column = 26, .entry_column = 24};
+
 constexpr std::array<StartLine, 2> kStartLines = {{
     {.row = 6, .column = 16, .text = "DESCRIPTIVE"},
     {.row = 8, .column = 16, .text = "STATISTICS"},
@@ -61,32 +64,6 @@ Place file_directory(DescriptiveSession& s) {
   return exit == DirectoryExit::kNewData ? Place::kSummarise : Place::kDirectory;
 }
 
-void draw_directory(Console& console) {
-  console.set_color(15);
-  console.print_line();
-  console.print_tab(26);
-  console.print_line("DESCRIPTIVE STATISTICS DIRECTORY");
-  console.set_color(10);
-  console.print_line();
-  console.print_line();
-  for (std::size_t i = 0; i < kDirectoryItems.size(); ++i) {
-    console.print_tab(24);
-    console.print_line(kDirectoryItems[i].text);
-    if (i + 1 < kDirectoryItems.size()) console.print_line();
-  }
-  console.set_color(15);
-  console.print_line();
-  console.print_line();
-}
-
-const DirectoryItem* chosen_item(float selection) {
-  if (!(selection >= 1.0f && selection <= static_cast<float>(kDirectoryItems.size()))) {
-    return nullptr;
-  }
-  if (selection != std::floor(selection)) return nullptr;
-  return &kDirectoryItems[static_cast<std::size_t>(selection) - 1];
-}
-
 [[noreturn]] void exit_program(Console& console) {
   console.cls();
   console.set_color(10);
@@ -98,13 +75,7 @@ Place directory_screen(DescriptiveSession& s) {
   s.console.cls();
   s.console.set_text_mode(80);
   if (s.data.observations.size() < kDirectoryMinimum) return Place::kNotEnoughPoints;
-  draw_directory(s.console);
-  float selection = 0;
-  s.console.input_line("SELECTION", selection);
-  s.console.set_color(10);
-  const DirectoryItem* item = chosen_item(selection);
-  if (!item) return Place::kDirectory;
-  switch (item->choice) {
+  switch (choose_entry(s.console, kDirectoryMenu, kDirectoryItems).choice) {
     case DirectoryChoice::kSummary:
       return Place::kSummary;
     case DirectoryChoice::kNotYet:

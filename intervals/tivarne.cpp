@@ -1,5 +1,6 @@
 #include "intervals/tivarne.h"
 
+#include "common/numbered_menu.h"
 #include "common/start_screen.h"
 #include "datastore/data_store.h"
 #include "datastore/file_directory.h"
@@ -9,26 +10,13 @@
 namespace orv {
 namespace {
 
-void draw_directory(Console& console) {
-  console.cls();
-  console.set_text_mode(80);
-  console.set_color(15);
-  console.print_line();
-  console.print_tab(30);
-  console.print_line("CONFIDENCE INTERVALS");
-  console.print_line();
-  console.set_color(10);
-  console.print_line();
-  for (std::size_t i = 0; i < kIntervalsEntries.size(); ++i) {
-    if (i > 0) console.print_line();
-    console.print_tab(26);
-    console.print_line(kIntervalsEntries[i].text);
-  }
-  console.set_color(15);
-  console.print_line();
-  console.print_line();
-  console.print("SELECTION");
-}
+// The prompt is printed once, and colour 15 stays after the answer.
+constexpr NumberedMenu kDirectoryMenu = {.heading = "CONFIDENCE INTERVALS",
+                                         .heading_column = 30,
+                                         .entry_column = 26,
+                                         .prompt_on_redo = false,
+                                         .single_precision = false,
+                                         .color_after = 15};
 
 [[noreturn]] void exit_system(Console& console) {
   console.cls();
@@ -44,25 +32,13 @@ void show_file_directory(Console& console, DataStore& store) {
 
 }  // namespace
 
-const IntervalsEntry* intervals_entry_for(double selection) {
-  for (std::size_t i = 0; i < kIntervalsEntries.size(); ++i) {
-    if (selection == static_cast<double>(i + 1)) return &kIntervalsEntries[i];
-  }
-  return nullptr;
-}
-
 void show_intervals_start(Console& console) {
   static constexpr StartLine kLines[] = {{6, 16, "CONFIDENCE"}, {8, 16, "INTERVALS"}};
   show_start_screen(console, kLines);
 }
 
 IntervalsPlace confidence_interval_directory(Console& console) {
-  for (;;) {
-    draw_directory(console);
-    double selection = 0;
-    console.input_line("", selection);
-    if (const IntervalsEntry* entry = intervals_entry_for(selection)) return entry->place;
-  }
+  return choose_entry(console, kDirectoryMenu, kIntervalsEntries).place;
 }
 
 void tivarne_main(Console& console) {

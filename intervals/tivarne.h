@@ -35,9 +35,6 @@ inline constexpr std::array<IntervalsEntry, 6> kIntervalsEntries = {{
     {.text = "6.  EXIT", .place = IntervalsPlace::kExit},
 }};
 
-/// The entry chosen by a typed selection: exactly 1 to 6, else nullptr.
-const IntervalsEntry* intervals_entry_for(double selection);
-
 /// The start screen on the graphics screen; waits for a key.
 void show_intervals_start(Console& console);
 

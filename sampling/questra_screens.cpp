@@ -1,8 +1,8 @@
 #include "sampling/questra_screens.h"
 
-#include <span>
 #include <string>
 
+#include "common/numbered_menu.h"
 #include "common/start_screen.h"
 #include "sampling/oc_curves.h"
 
@@ -35,35 +35,13 @@ constexpr std::array<MenuItem, 8> kAfterGraphItems = {{
     {"8.  EXIT", Place::kExit},
 }};
 
-// Both directories: the heading, the entries with an empty line after each, one more
-// empty line and the prompt. A selection that is not exactly an entry number draws the
-// menu again.
-Place choose_from(Console& console, std::span<const MenuItem> items, std::string_view prompt) {
-  for (;;) {
-    console.cls();
-    console.set_text_mode(80);
-    console.set_color(15);
-    console.print_line();
-    console.print_tab(25);
-    console.print_line("ACCEPTANCE SAMPLING DIRECTORY");
-    console.set_color(10);
-    console.print_line();
-    console.print_line();
-    for (const MenuItem& item : items) {
-      console.print_tab(20);
-      console.print_line(item.text);
-      console.print_line();
-    }
-    console.print_line();
-    console.set_color(15);
-    float selection = 0;
-    console.input_line(prompt, selection);
-    console.set_color(10);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (selection == static_cast<float>(i + 1)) return items[i].place;
-    }
-  }
-}
+// Both directories have the same heading; the menu after a graph asks "SELECTION ".
+constexpr NumberedMenu kDirectoryMenu = {
+    .heading = "ACCEPTANCE SAMPLING DIRECTORY", .heading_column = 25, .entry_column = 20};
+constexpr NumberedMenu kAfterGraphMenu = {.heading = "ACCEPTANCE SAMPLING DIRECTORY",
+                                          .heading_column = 25,
+                                          .entry_column = 20,
+                                          .prompt = "SELECTION "};
 
 void print_heading(Console& console, std::string_view title, std::string_view underline) {
   console.cls();
@@ -135,12 +113,12 @@ Place show_title(Console& console, QuestraState&) {
 
 Place show_directory(Console& console, QuestraState& state) {
   state.menu = Place::kDirectory;
-  return choose_from(console, kDirectoryItems, "SELECTION");
+  return choose_entry(console, kDirectoryMenu, kDirectoryItems).place;
 }
 
 Place show_after_graph_menu(Console& console, QuestraState& state) {
   state.menu = Place::kAfterGraph;
-  return choose_from(console, kAfterGraphItems, "SELECTION ");
+  return choose_entry(console, kAfterGraphMenu, kAfterGraphItems).place;
 }
 
 Place start_new_graph(Console&, QuestraState& state) {
