@@ -2,6 +2,7 @@
 // goes next. Used by file_directory.cpp only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ Place destroy_screen(Session& s);
 /// and wait are shown) or cannot be read.
 bool show_name_list(Session& s);
 
+/// Asks for the name of a listed data set (in `prompt_color`, after an empty line) until one
+/// is found, with the retry-or-abort question after a name that is not; none when the user
+/// leaves (0, the empty name where it leaves, an abort) or the index cannot be read (its
+/// error shown).
+std::optional<std::string> ask_listed_name(Session& s, std::string_view prompt, int prompt_color,
+                                           bool empty_leaves);
 /// A store failure in colour 11 below what is on the screen, then a closing wait.
 void show_store_error(Console& console, const StoreError& error);
 /// Whether the typed text is one of the answers (exactly).

@@ -2,18 +2,14 @@
 #include "datastore/directory_screens.h"
 
 namespace orv::directory {
-namespace {
 
-constexpr std::size_t kMaxTitleLength = 20;
-
-// Asks for the name of a listed data set until one is found; empty when the user leaves.
-std::optional<std::string> ask_data_set_name(Session& s) {
-  const UseLook& look = s.variant.use;
+std::optional<std::string> ask_listed_name(Session& s, std::string_view prompt, int prompt_color,
+                                           bool empty_leaves) {
   for (;;) {
-    s.console.set_color(look.prompt_color);
+    s.console.set_color(prompt_color);
     s.console.print_line();
-    std::string name = s.console.input_text(look.prompt);
-    if (name == "0" || (name.empty() && look.empty_leaves)) return std::nullopt;
+    std::string name = s.console.input_text(prompt);
+    if (name == "0" || (name.empty() && empty_leaves)) return std::nullopt;
     Result<bool> found = s.store.find_data_set(name);
     if (!found) {
       show_store_error(s.console, found.error());
@@ -23,6 +19,10 @@ std::optional<std::string> ask_data_set_name(Session& s) {
     if (retry_or_abort(s.console, s.variant.retry) == RetryAnswer::kAbort) return std::nullopt;
   }
 }
+
+namespace {
+
+constexpr std::size_t kMaxTitleLength = 20;
 
 std::string ask_title(Console& console) {
   for (;;) {
@@ -59,7 +59,7 @@ std::optional<std::string> data_set_to_load(Session& s) {
     s.console.cls();
     s.console.locate(look.start_row, 1);
   }
-  return ask_data_set_name(s);
+  return ask_listed_name(s, look.prompt, look.prompt_color, look.empty_leaves);
 }
 
 }  // namespace

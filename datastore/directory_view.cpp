@@ -94,26 +94,18 @@ Place view_screen(Session& s) {
   const ViewLook& look = s.variant.view;
   if (!show_name_list(s)) return Place::kMenu;
   for (;;) {
-    s.console.set_color(look.prompt_color);
-    s.console.print_line();
-    std::string name = s.console.input_text(look.prompt);
-    if (name == "0" || (name.empty() && look.empty_leaves)) return Place::kMenu;
-    Result<bool> found = s.store.find_data_set(name);
-    if (!found) {
-      show_store_error(s.console, found.error());
+    std::optional<std::string> name =
+        ask_listed_name(s, look.prompt, look.prompt_color, look.empty_leaves);
+    if (!name) return Place::kMenu;
+    Result<std::vector<std::string>> items = s.store.read_items(*name);
+    if (items) {
+      show_listing(s.console, *name, std::move(items.value()), look);
       return Place::kMenu;
     }
-    if (found.value()) {
-      Result<std::vector<std::string>> items = s.store.read_items(name);
-      if (items) {
-        show_listing(s.console, name, std::move(items.value()), look);
-        return Place::kMenu;
-      }
-      // A file that vanished since the lookup reads as not found, like an unlisted name.
-      if (items.error().failure != StoreFailure::kCannotOpen) {
-        show_store_error(s.console, items.error());
-        return Place::kMenu;
-      }
+    // A file that vanished since the lookup reads as not found, like an unlisted name.
+    if (items.error().failure != StoreFailure::kCannotOpen) {
+      show_store_error(s.console, items.error());
+      return Place::kMenu;
     }
     if (retry_or_abort(s.console, s.variant.retry) == RetryAnswer::kAbort) return Place::kMenu;
   }
