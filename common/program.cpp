@@ -80,6 +80,12 @@ std::string find_program(const std::string& folder, std::string_view program) {
   return {};
 }
 
+void exit_system(Console& console) {
+  console.cls();
+  console.set_text_mode(80);
+  console.end_program();
+}
+
 int run_program(std::string_view name, int argc, char** argv, void (*body)(Console&)) {
   (void)argc;
   (void)argv;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/numbered_menu.h"
+#include "common/program.h"
 #include "common/start_screen.h"
 
 namespace orv {
@@ -64,9 +65,7 @@ void gistavo_main(Console& console) {
         place = GistavoPlace::kDirectory;
         break;
       case GistavoPlace::kExit:
-        console.cls();
-        console.set_text_mode(80);
-        console.end_program();
+        exit_system(console);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "datastore/file_directory.h"
 
 #include "common/numbered_menu.h"
+#include "common/program.h"
 #include "datastore/directory_screens.h"
 
 namespace orv {
@@ -47,19 +48,15 @@ NumberedMenu numbered_menu(const DirectoryMenuLook& look) {
           .single_precision = false};
 }
 
-[[noreturn]] void exit_program(Console& console, const DirectoryMenuLook& menu) {
-  console.cls();
-  if (menu.exit_sets_color) console.set_color(10);
-  console.set_text_mode(80);
-  console.end_program();
-}
-
 }  // namespace
 
 Place menu_screen(Session& s) {
   const DirectoryMenuLook& menu = s.variant.menu;
   const DirectoryEntry& entry = choose_entry(s.console, numbered_menu(menu), menu.entries);
-  if (entry.action == DirectoryAction::kExit) exit_program(s.console, menu);
+  if (entry.action == DirectoryAction::kExit) {
+    if (menu.exit_sets_color) s.console.set_color(10);
+    exit_system(s.console);
+  }
   // chain_to returns only when MAIN is missing; its message has been shown by then.
   if (entry.action == DirectoryAction::kToMain) s.console.chain_to("MAIN");
   return place_of(entry.action);

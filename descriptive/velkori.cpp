@@ -5,6 +5,7 @@
 
 #include "common/closing_wait.h"
 #include "common/numbered_menu.h"
+#include "common/program.h"
 #include "common/start_screen.h"
 #include "datastore/file_directory_variants.h"
 #include "descriptive/shell_sort.h"
@@ -64,13 +65,6 @@ Place file_directory(DescriptiveSession& s) {
   return exit == DirectoryExit::kNewData ? Place::kSummarise : Place::kDirectory;
 }
 
-[[noreturn]] void exit_program(Console& console) {
-  console.cls();
-  console.set_color(10);
-  console.set_text_mode(80);
-  console.end_program();
-}
-
 Place directory_screen(DescriptiveSession& s) {
   s.console.cls();
   s.console.set_text_mode(80);
@@ -86,7 +80,8 @@ Place directory_screen(DescriptiveSession& s) {
       s.console.chain_to("MAIN");  // returns only when MAIN is missing
       return Place::kDirectory;
     case DirectoryChoice::kExit:
-      exit_program(s.console);
+      s.console.set_color(10);  // the text mode is restored in colour 10
+      exit_system(s.console);
   }
   return Place::kDirectory;
 }

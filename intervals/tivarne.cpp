@@ -1,6 +1,7 @@
 #include "intervals/tivarne.h"
 
 #include "common/numbered_menu.h"
+#include "common/program.h"
 #include "common/start_screen.h"
 #include "datastore/data_store.h"
 #include "datastore/file_directory.h"
@@ -17,12 +18,6 @@ constexpr NumberedMenu kDirectoryMenu = {.heading = "CONFIDENCE INTERVALS",
                                          .prompt_on_redo = false,
                                          .single_precision = false,
                                          .color_after = 15};
-
-[[noreturn]] void exit_system(Console& console) {
-  console.cls();
-  console.set_text_mode(80);
-  console.end_program();
-}
 
 void show_file_directory(Console& console, DataStore& store) {
   // The analyses read their files themselves; nothing is loaded through this directory.

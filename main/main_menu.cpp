@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/program.h"
+
 namespace orv {
 
 namespace {
@@ -66,9 +68,7 @@ void main_directory(Console& console) {
     const MainEntry* entry = main_entry_for(selection);
     if (!entry) continue;
     if (entry->program.empty()) {
-      console.cls();
-      console.set_text_mode(80);
-      console.end_program();
+      exit_system(console);
     }
     console.chain_to(entry->program);
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/numbered_menu.h"
+#include "common/program.h"
 #include "common/start_screen.h"
 #include "sampling/oc_curves.h"
 
@@ -171,10 +172,6 @@ Place return_to_main(Console& console, QuestraState& state) {
   return state.menu;
 }
 
-[[noreturn]] Place exit_system(Console& console, QuestraState&) {
-  console.cls();
-  console.set_text_mode(80);
-  console.end_program();
-}
+[[noreturn]] Place exit_system(Console& console, QuestraState&) { orv::exit_system(console); }
 
 }  // namespace orv
