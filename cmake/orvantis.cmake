@@ -30,6 +30,21 @@ function(orvantis_test name)
     PROPERTIES ENVIRONMENT "ORVANTIS_BIN=${CMAKE_BINARY_DIR}/bin")
 endfunction()
 
+# orvantis_program_test(NAME src... PROGRAMS program... LIBS lib...): a test that runs built
+# programs; those of them this build has are built before it.
+function(orvantis_program_test name)
+  if(NOT ORVANTIS_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "PROGRAMS;LIBS" ${ARGN})
+  orvantis_test(${name} ${T_UNPARSED_ARGUMENTS} LIBS test_support ${T_LIBS})
+  foreach(program ${T_PROGRAMS})
+    if(TARGET ${program})
+      add_dependencies(${name} ${program})
+    endif()
+  endforeach()
+endfunction()
+
 # orvantis_program(NAME src... LIBS lib...): one of the eight programs.
 function(orvantis_program name)
   cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
