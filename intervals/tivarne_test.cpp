@@ -16,13 +16,10 @@ constexpr int kNormal = 10, kTitle = 15;
 using testing::expect_placed;
 using testing::Frame;
 
-// A session of the whole program; `main_exists` false: chain_to finds no MAIN beside it.
+// A session of the whole program, with MAIN beside it.
 struct TivarneSession : testing::ScriptedSession {
-  explicit TivarneSession(std::string script, bool main_exists = true)
-      : ScriptedSession(std::move(script),
-                        {.program = "TIVARNE",
-                         .siblings = main_exists ? std::vector<std::string>{"MAIN"}
-                                                 : std::vector<std::string>{}}) {}
+  explicit TivarneSession(std::string script)
+      : ScriptedSession(std::move(script), {.program = "TIVARNE"}) {}
   std::string run() { return ScriptedSession::run(tivarne_main); }
 };
 
@@ -87,7 +84,8 @@ TEST_F(Tivarne, MainAndExit) {
 }
 
 TEST_F(Tivarne, AMissingMainIsReportedAndTheDirectoryShownAgain) {
-  TivarneSession s("\n5\n\n", /*main_exists=*/false);
+  TivarneSession s("\n5\n\n");
+  s.console().set_program_finder([](std::string_view) { return false; });
   EXPECT_EQ(s.run(), "EOF");
   EXPECT_EQ(testing::frames_showing(s.frames(), "PROGRAM MAIN IS NOT AVAILABLE"), 1);
   EXPECT_EQ(s.text_at(2, 30, 20), "CONFIDENCE INTERVALS");

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "common/testing/scripted_session.h"
 #include "sampling/questra.h"
@@ -13,14 +12,10 @@ namespace orv {
 
 using testing::expect_placed;
 
-/// A session of the whole program; `main_exists` false: chain_to finds no MAIN beside it.
+/// A session of the whole program, with MAIN beside it.
 struct QuestraSession : testing::ScriptedSession {
-  explicit QuestraSession(std::string script, bool main_exists = true)
-      : ScriptedSession(std::move(script),
-                        {.program = "QUESTRA",
-                         .siblings = main_exists ? std::vector<std::string>{"MAIN"}
-                                                 : std::vector<std::string>{},
-                         .pixels = true}) {}
+  explicit QuestraSession(std::string script)
+      : ScriptedSession(std::move(script), {.program = "QUESTRA", .pixels = true}) {}
   /// How the session ended, as ScriptedSession::run says.
   std::string run() { return ScriptedSession::run(questra_main); }
 };

@@ -47,7 +47,8 @@ TEST(QuestraDirectory, ReturnsToMainOrEnds) {
 }
 
 TEST(QuestraDirectory, AMissingMainDirectoryLeavesTheDirectoryDrawnAgain) {
-  QuestraSession s(kToDirectory + "5\n\n", false);
+  QuestraSession s(kToDirectory + "5\n\n");
+  s.console().set_program_finder([](std::string_view) { return false; });
   EXPECT_EQ(s.run(), "EOF");
   EXPECT_EQ(s.text_at(2, 25, 29), "ACCEPTANCE SAMPLING DIRECTORY");
   EXPECT_EQ(s.row_text(18), "SELECTION?");
