@@ -21,6 +21,7 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+  /// The folder's absolute path.
   const std::filesystem::path& path() const { return folder_; }
 
   /// Writes `text` as the whole content of the file `name` of the folder.

@@ -35,15 +35,19 @@ class ScriptedSession {
   /// ended the system, "EOF" when the script ran out, "returned" when it returned.
   std::string run(const std::function<void(Console&)>& dialogue);
 
+  /// The console the dialogue draws on; set up a test's own program finder through it.
   Console& console() { return console_; }
   const Console& console() const { return console_; }
+  /// The screen model as the dialogue left it.
   const ScreenModel& screen() const { return console_.screen(); }
 
   /// `length` characters of the screen from `row`, `column`, cut at the model's last column.
   std::string text_at(int row, int column, std::size_t length) const;
   /// A row of the screen without its trailing blanks.
   std::string row_text(int row) const;
+  /// The colour (0-15) of a cell.
   int color_at(int row, int column) const;
+  /// The colour (0-3) of a pixel, from (0, 0) at the top left.
   int pixel(int x, int y) const { return screen().pixel(x, y); }
   /// The first row of the screen that holds `text` anywhere; 0 when none does.
   int find_row(std::string_view text) const;

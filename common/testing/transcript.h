@@ -27,7 +27,9 @@ struct Frame {
   int find_row(std::string_view text) const;
   /// The cursor row the header names; 0 when it names none (graphics screens).
   int cursor_row() const;
+  /// Whether the frame was written before a wait for a key.
   bool waits_for_key() const;
+  /// Whether the frame was written before a line was read.
   bool asks_for_line() const;
 };
 
