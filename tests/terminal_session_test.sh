@@ -6,7 +6,12 @@ bin=$1
 socket="orvantis-test-$$"
 work=$(mktemp -d)
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() { tmux_ kill-server 2>/dev/null || true; rm -rf "$work"; }
+# The pane's shell may still be going away when the server is killed; the folder goes
+# after it, and a late file there must not fail a test that passed.
+cleanup() {
+  tmux_ kill-server 2>/dev/null || true
+  rm -rf "$work" 2>/dev/null || { sleep 0.5; rm -rf "$work" 2>/dev/null; } || true
+}
 trap cleanup EXIT
 
 screen() { tmux_ capture-pane -p -t t; }
@@ -20,7 +25,7 @@ wait_for() {  # text, seconds
   done
 }
 
-tmux_ new-session -d -x 100 -y 30 -s t "env -i PATH=/usr/bin:/bin TERM=xterm-256color HOME=$work bash --norc --noprofile"
+tmux_ new-session -d -x 100 -y 30 -s t "env -i PATH=/usr/bin:/bin TERM=xterm-256color HOME=$work HISTFILE=/dev/null bash --norc --noprofile"
 tmux_ send-keys -t t "cd $work && stty -g > before && echo SHELL-WAS-HERE" Enter
 wait_for SHELL-WAS-HERE 10
 tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks $bin/title; stty -g > after; echo PROGRAM-ENDED" Enter
