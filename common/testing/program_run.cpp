@@ -3,11 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
 namespace orv::testing {
+
+namespace {
+constexpr unsigned kRunSeconds = 60;
+}  // namespace
 
 std::string program_folder() {
   const char* bin = std::getenv("ORVANTIS_BIN");
@@ -29,11 +34,15 @@ ProgramRun run_program_with(const std::string& program, const std::string& scrip
     close(from_child[0]);
     if (chdir(folder.c_str()) != 0) _exit(126);
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+    // A pending alarm survives exec: a program that hangs ends by SIGALRM, not the test.
+    alarm(kRunSeconds);
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(to_child[0]);
   close(from_child[1]);
+  // A program may end before it has read the whole script; that is no failure of ours.
+  signal(SIGPIPE, SIG_IGN);
   // The script is small; write it whole, then read until the last program closes its output.
   for (std::size_t done = 0; done < script.size();) {
     ssize_t n = write(to_child[1], script.data() + done, script.size() - done);

@@ -18,7 +18,8 @@ struct ProgramRun {
 std::string program_folder();
 
 /// Runs `program` from the built programs in the working folder `folder` with `script` as
-/// its standard input and `env` added to its environment.
+/// its standard input and `env` added to its environment. A run still going after a
+/// minute is ended by SIGALRM (exit status 142).
 ProgramRun run_program_with(const std::string& program, const std::string& script,
                             const std::string& folder = ".",
                             const std::map<std::string, std::string>& env = {});
