@@ -1,6 +1,6 @@
 // How long a program takes from its start to its first headless frame, and what one
 // chain_to hop adds. Build with -DORVANTIS_BENCHMARKS=ON, then run
-// ORVANTIS_BIN=$PWD/build/bin build/bench/startup_bench (the folder must be absolute).
+// ORVANTIS_BIN=build/bin build/bench/startup_bench.
 #include <benchmark/benchmark.h>
 
 #include "common/testing/program_run.h"

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -17,7 +18,8 @@ constexpr unsigned kRunSeconds = 60;
 std::string program_folder() {
   const char* bin = std::getenv("ORVANTIS_BIN");
   if (!bin) throw std::runtime_error("ORVANTIS_BIN is not set: run the tests through ctest");
-  return bin;
+  // Absolute, since a run changes into its own working folder before the exec.
+  return std::filesystem::absolute(bin).string();
 }
 
 ProgramRun run_program_with(const std::string& program, const std::string& script,
