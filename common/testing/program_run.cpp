@@ -13,13 +13,15 @@ namespace orv::testing {
 
 namespace {
 constexpr unsigned kRunSeconds = 60;
+// Taken before any test changes into a scratch folder, to resolve a relative ORVANTIS_BIN.
+const std::filesystem::path kStartFolder = std::filesystem::current_path();
 }  // namespace
 
 std::string program_folder() {
   const char* bin = std::getenv("ORVANTIS_BIN");
   if (!bin) throw std::runtime_error("ORVANTIS_BIN is not set: run the tests through ctest");
   // Absolute, since a run changes into its own working folder before the exec.
-  return std::filesystem::absolute(bin).string();
+  return (kStartFolder / bin).lexically_normal().string();
 }
 
 ProgramRun run_program_with(const std::string& program, const std::string& script,
