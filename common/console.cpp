@@ -24,7 +24,8 @@ Console::Console(Backend& backend, std::string program)
 }
 
 void Console::clear_model() {
-  for (auto& row : screen_.cells) row.fill(Cell{' ', static_cast<std::uint8_t>(screen_.text_color)});
+  for (auto& row : screen_.cells)
+    row.fill(Cell{' ', static_cast<std::uint8_t>(screen_.text_color)});
   std::fill(screen_.pixels.begin(), screen_.pixels.end(), 0);
   screen_.cursor_row = 1;
   screen_.cursor_column = 1;
@@ -45,9 +46,7 @@ void Console::set_graphics_mode() {
   clear_model();
 }
 
-void Console::set_color(int foreground) {
-  screen_.text_color = foreground & 15;
-}
+void Console::set_color(int foreground) { screen_.text_color = foreground & 15; }
 
 void Console::set_graphics_color(int background_code) {
   screen_.background_code = background_code == 17 ? 17 : 16;
@@ -273,7 +272,8 @@ bool Console::chain_to(std::string_view program) {
   set_color(11);
   print_line();
   std::string message = "PROGRAM ";
-  for (char ch : program) message += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  for (char ch : program)
+    message += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   print_line(message + " IS NOT AVAILABLE - PRESS ANY KEY TO CONTINUE");
   bool visible = screen_.cursor_visible;
   screen_.cursor_visible = false;

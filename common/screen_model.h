@@ -32,8 +32,8 @@ struct ScreenModel {
   int cursor_row = 1;
   int cursor_column = 1;
   bool cursor_visible = true;
-  int text_color = 7;         ///< foreground for the next printed text
-  int background_code = 16;   ///< graphics background: 16 black, 17 blue
+  int text_color = 7;        ///< foreground for the next printed text
+  int background_code = 16;  ///< graphics background: 16 black, 17 blue
 
   std::uint8_t pixel(int x, int y) const { return pixels[y * kPixelWidth + x]; }
   static bool on_screen(int x, int y) {

@@ -33,7 +33,9 @@ StoreError not_a_number(const std::string& name, int line) {
   return {StoreFailure::kBadData, name + " line " + std::to_string(line) + ": not a number"};
 }
 
-bool is_blank(const std::string& item) { return item.find_first_not_of(" \t") == std::string::npos; }
+bool is_blank(const std::string& item) {
+  return item.find_first_not_of(" \t") == std::string::npos;
+}
 
 // Reads every item through `parse` (parse_double or parse_float); the first item that is
 // no number stops the reading with the file and line named. Blank lines at the very end,

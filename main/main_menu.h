@@ -15,14 +15,22 @@ struct MainEntry {
 };
 
 inline constexpr std::array<MainEntry, 16> kMainEntries{{
-    {.number = 1, .program = "VELKORI"},  {.number = 2, .program = "KELVET"},
-    {.number = 3, .program = "TIVARNE"},  {.number = 4, .program = "PELUDRA"},
-    {.number = 5, .program = "HARVEN"},   {.number = 6, .program = "SOLTRIK"},
-    {.number = 7, .program = "BRENDAX"},  {.number = 8, .program = "WOLMERA"},
-    {.number = 9, .program = "GISTAVO"},  {.number = 10, .program = "FEMBRUL"},
-    {.number = 11, .program = "YORVANE"}, {.number = 12, .program = "VARIABLE"},
-    {.number = 13, .program = "QUESTRA"}, {.number = 14, .program = "LIMBRAK"},
-    {.number = 15, .program = "FILE"},    {.number = 16, .program = ""},
+    {.number = 1, .program = "VELKORI"},
+    {.number = 2, .program = "KELVET"},
+    {.number = 3, .program = "TIVARNE"},
+    {.number = 4, .program = "PELUDRA"},
+    {.number = 5, .program = "HARVEN"},
+    {.number = 6, .program = "SOLTRIK"},
+    {.number = 7, .program = "BRENDAX"},
+    {.number = 8, .program = "WOLMERA"},
+    {.number = 9, .program = "GISTAVO"},
+    {.number = 10, .program = "FEMBRUL"},
+    {.number = 11, .program = "YORVANE"},
+    {.number = 12, .program = "VARIABLE"},
+    {.number = 13, .program = "QUESTRA"},
+    {.number = 14, .program = "LIMBRAK"},
+    {.number = 15, .program = "FILE"},
+    {.number = 16, .program = ""},
 }};
 
 /// The entry chosen by `selection`: its integer part when it lies in 1-16, else nullptr.

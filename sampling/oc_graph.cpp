@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/number_format.h"
-#include "sampling/oc_curves.h"
 #include "common/picture_line.h"
+#include "sampling/oc_curves.h"
 
 namespace orv {
 

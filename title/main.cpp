@@ -1,4 +1,6 @@
 #include "common/program.h"
 #include "title/title_screen.h"
 
-int main(int argc, char** argv) { return orv::run_program("TITLE", argc, argv, orv::title_program); }
+int main(int argc, char** argv) {
+  return orv::run_program("TITLE", argc, argv, orv::title_program);
+}
