@@ -246,6 +246,8 @@ ScreenImage Console::save_screen(int x1, int y1, int x2, int y2) const {
 }
 
 void Console::restore_screen(const ScreenImage& image, int x, int y) {
+  // Wholly off the screen: nothing to put back, and x + column could overflow an int.
+  if (x >= kPixelWidth || y >= kPixelHeight || x <= -image.width || y <= -image.height) return;
   for (int r = 0; r < image.height; ++r) {
     for (int c = 0; c < image.width; ++c) {
       plot_pixel(screen_, x + c, y + r, image.pixels[r * image.width + c]);

@@ -103,7 +103,7 @@ class Console : private LineEcho {
   void draw_line(int x1, int y1, int x2, int y2, int color);
   void draw_box(int x1, int y1, int x2, int y2, int color, BoxStyle style);
   /// A circle around (x, y) of horizontal radius `radius`, drawn round on a 4:3 screen (the
-  /// vertical radius is 5/6 of it).
+  /// vertical radius is 5/6 of it). Radii above 16384 draw nothing.
   void draw_circle(int x, int y, int radius, int color);
   /// Paints outward from (x, y) with `fill` until pixels of colour `border`.
   void flood_fill(int x, int y, int fill, int border);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
+#include <utility>
 
 #include "common/testing/scripted_session.h"
 
@@ -139,6 +141,68 @@ TEST(ConsoleDrawing, SmallCircleBoxAndLine) {
 
   s.console().draw_line(-5, 199, 400, 199, 3);  // clipped, not wrapped
   EXPECT_EQ(pixels_of(s, 3), 1 + 320);
+}
+
+// Coordinates and radii far off the screen are clipped before any stepping, so no call
+// can overflow an int or walk billions of off-screen steps.
+TEST(ConsoleDrawing, ExtremeCoordinatesAreClippedQuickly) {
+  constexpr int kFar = 2'000'000'000;
+  struct Case {
+    const char* what;
+    void (*draw)(Console&);
+    int lit;  // pixels of colour 1 afterwards
+  };
+  const Case cases[] = {
+      {"diagonal through the screen", [](Console& c) { c.draw_line(-kFar, -kFar, kFar, kFar, 1); },
+       200},
+      {"diagonal from INT_MIN to INT_MAX",
+       [](Console& c) { c.draw_line(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 1); }, 200},
+      {"horizontal across", [](Console& c) { c.draw_line(-kFar, 50, kFar, 50, 1); }, 320},
+      {"line wholly off the screen", [](Console& c) { c.draw_line(-kFar, -5, kFar, -5, 1); }, 0},
+      {"filled box over everything",
+       [](Console& c) { c.draw_box(-kFar, -kFar, kFar, kFar, 1, BoxStyle::kFilled); }, 64000},
+      {"filled box up to INT_MAX",
+       [](Console& c) { c.draw_box(0, 0, INT_MAX, INT_MAX, 1, BoxStyle::kFilled); }, 64000},
+      {"outlined box around the screen",
+       [](Console& c) { c.draw_box(-kFar, -kFar, kFar, kFar, 1, BoxStyle::kOutline); }, 0},
+      {"circle of radius 1e6 around the screen",
+       [](Console& c) { c.draw_circle(160, 100, 1'000'000, 1); }, 0},
+      {"circle of radius INT_MAX", [](Console& c) { c.draw_circle(0, 0, INT_MAX, 1); }, 0},
+      {"circle centred at INT_MAX", [](Console& c) { c.draw_circle(INT_MAX, INT_MAX, 5, 1); }, 0},
+      {"negative radius", [](Console& c) { c.draw_circle(160, 100, -5, 1); }, 0},
+      {"point at INT_MIN", [](Console& c) { c.draw_point(INT_MIN, INT_MAX, 1); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession s("");
+    s.console().set_graphics_mode();
+    c.draw(s.console());
+    EXPECT_EQ(pixels_of(s, 1), c.lit);
+    s.console().flood_fill(INT_MAX, INT_MIN, 2, 1);  // off the screen: nothing
+    EXPECT_EQ(pixels_of(s, 2), 0);
+  }
+}
+
+// A huge circle whose centre lies off the screen still shows the arc that crosses it.
+TEST(ConsoleDrawing, HugeCircleShowsItsArc) {
+  ScriptedSession s("");
+  s.console().set_graphics_mode();
+  s.console().draw_circle(160, 100 + 6000, 6000 * 6 / 5, 1);  // vertical radius 6000
+  EXPECT_EQ(s.console().screen().pixel(160, 100), 1);
+  EXPECT_EQ(pixels_of(s, 1), 320);
+}
+
+TEST(ConsoleDrawing, RestoreFarOffTheScreenChangesNothing) {
+  ScriptedSession s("");
+  s.console().set_graphics_mode();
+  s.console().draw_line(0, 0, 319, 199, 2);
+  ScreenImage whole = s.console().save_screen(0, 0, 319, 199);
+  std::vector<std::uint8_t> before = s.console().screen().pixels;
+  for (auto [x, y] : {std::pair{INT_MAX, 0}, {0, INT_MAX}, {INT_MIN, INT_MIN}, {-320, 0}}) {
+    SCOPED_TRACE(x);
+    s.console().restore_screen(whole, x, y);
+    EXPECT_EQ(s.console().screen().pixels, before);
+  }
 }
 
 TEST(ConsoleDrawing, SaveAndRestoreCarryPixelsAndText) {

@@ -1,6 +1,7 @@
 #include "common/screen_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -13,7 +14,44 @@ void plot_pixel(ScreenModel& screen, int x, int y, int color) {
   screen.pixels[y * kPixelWidth + x] = static_cast<std::uint8_t>(color & 3);
 }
 
+namespace {
+
+// Lines and circles are stepped only within this distance of the origin; far beyond it
+// a step count or an error term would overflow an int, and billions of off-screen steps
+// would hang the program.
+constexpr int kGuard = 1 << 14;
+
+bool within_guard(int v) { return v >= -kGuard && v <= kGuard; }
+
+// Cuts the segment to the guard square (Liang-Barsky); false when it misses the square.
+// Lines of sane length never come here, so their pixels are exactly Bresenham's.
+bool clip_to_guard(int& x1, int& y1, int& x2, int& y2) {
+  const double x0 = x1, y0 = y1, dx = double(x2) - x1, dy = double(y2) - y1;
+  double t0 = 0, t1 = 1;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {x0 + kGuard, kGuard - x0, y0 + kGuard, kGuard - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    if (p[i] > 0) t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  x1 = static_cast<int>(std::floor(x0 + t0 * dx + 0.5));
+  y1 = static_cast<int>(std::floor(y0 + t0 * dy + 0.5));
+  x2 = static_cast<int>(std::floor(x0 + t1 * dx + 0.5));
+  y2 = static_cast<int>(std::floor(y0 + t1 * dy + 0.5));
+  return true;
+}
+
+}  // namespace
+
 void plot_line(ScreenModel& screen, int x1, int y1, int x2, int y2, int color) {
+  bool sane = within_guard(x1) && within_guard(y1) && within_guard(x2) && within_guard(y2);
+  if (!sane && !clip_to_guard(x1, y1, x2, y2)) return;
   int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
@@ -36,6 +74,12 @@ void plot_box(ScreenModel& screen, int x1, int y1, int x2, int y2, int color, bo
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (filled) {
+    // Only the rows and columns on the screen are painted, so a huge box costs no more.
+    if (x2 < 0 || y2 < 0 || x1 >= kPixelWidth || y1 >= kPixelHeight) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, kPixelWidth - 1);
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, kPixelHeight - 1);
     for (int y = y1; y <= y2; ++y) plot_line(screen, x1, y, x2, y, color);
     return;
   }
@@ -60,6 +104,11 @@ void plot_four(ScreenModel& screen, int cx, int cy, int x, int y, int color) {
 // shallow, region 2 steps in y; each step moves to an 8-neighbour, so the outline is closed.
 void plot_ellipse(ScreenModel& screen, int cx, int cy, int rx, int ry, int color) {
   if (rx < 0 || ry < 0) return;
+  const long long left = 1LL * cx - rx, right = 1LL * cx + rx;
+  const long long top = 1LL * cy - ry, bottom = 1LL * cy + ry;
+  if (right < 0 || bottom < 0 || left >= kPixelWidth || top >= kPixelHeight) return;
+  // Beyond the guard the decision values below would overflow a long long.
+  if (rx > kGuard || ry > kGuard) return;
   if (rx == 0 || ry == 0) {
     plot_line(screen, cx - rx, cy - ry, cx + rx, cy + ry, color);
     return;

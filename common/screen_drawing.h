@@ -7,11 +7,12 @@
 namespace orv {
 
 void plot_pixel(ScreenModel& screen, int x, int y, int color);
-/// Both end points included.
+/// Both end points included. A line reaching beyond 16384 pixels from the origin is first
+/// cut to that distance.
 void plot_line(ScreenModel& screen, int x1, int y1, int x2, int y2, int color);
 void plot_box(ScreenModel& screen, int x1, int y1, int x2, int y2, int color, bool filled);
 /// An ellipse of horizontal radius `rx` and vertical radius `ry` with an 8-connected outline,
-/// so that a 4-connected fill cannot leak through it.
+/// so that a 4-connected fill cannot leak through it. Radii above 16384 draw nothing.
 void plot_ellipse(ScreenModel& screen, int cx, int cy, int rx, int ry, int color);
 /// Paints the 4-connected region around (x, y) that holds no pixel of colour `border`.
 void fill_region(ScreenModel& screen, int x, int y, int fill, int border);
