@@ -31,7 +31,8 @@ std::optional<TextFileReader> TextFileReader::open(const std::string& path, File
 }
 
 // Reads the next physical line into line_; a CR before the LF and a missing last line end
-// are both accepted.
+// are both accepted. Only the first kMaxLineLength bytes of a line are kept, so a file
+// with no line ends cannot exhaust memory.
 bool TextFileReader::fill_line() {
   line_.clear();
   pos_ = 0;
@@ -40,7 +41,7 @@ bool TextFileReader::fill_line() {
   while ((ch = std::fgetc(file_.get())) != EOF) {
     any = true;
     if (ch == '\n') break;
-    line_ += static_cast<char>(ch);
+    if (line_.size() < kMaxLineLength) line_ += static_cast<char>(ch);
   }
   if (!any) {
     eof_ = true;

@@ -16,6 +16,9 @@ struct FileError {
   std::string message;
 };
 
+/// Longest line a reader keeps; the rest of a longer line is dropped.
+inline constexpr std::size_t kMaxLineLength = 65536;
+
 /// Reads items: leading blanks skipped, an item ends at a comma or the line end, and a
 /// pair of surrounding double quotes is removed.
 class TextFileReader {

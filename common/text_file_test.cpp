@@ -52,6 +52,15 @@ TEST_F(TextFileTest, ItemsAcrossLineEndsQuotesAndCommas) {
   EXPECT_TRUE(reader->at_end());
 }
 
+TEST_F(TextFileTest, OverlongLinesAreCutNotHeldWhole) {
+  write_raw("LONG", std::string(kMaxLineLength * 3, '7') + "\r\n5\r\n");
+  auto reader = TextFileReader::open(path("LONG"), nullptr);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->read_item(), std::string(kMaxLineLength, '7'));
+  EXPECT_EQ(reader->read_item(), "5");
+  EXPECT_EQ(reader->line_number(), 2);
+}
+
 TEST_F(TextFileTest, EmptyAndMissingFiles) {
   write_raw("EMPTY", "");
   auto empty = TextFileReader::open(path("EMPTY"), nullptr);
