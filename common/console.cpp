@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "common/png_snapshot.h"
 #include "common/screen_drawing.h"
 
 namespace orv {
@@ -153,7 +152,6 @@ std::string Console::read_typed_line(std::string_view prompt) {
   bool was_visible = screen_.cursor_visible;
   screen_.cursor_visible = true;
   typed_.clear();
-  before_input();
   std::optional<std::string> line = backend_.read_line(*this);
   screen_.cursor_visible = was_visible;
   if (!line) {
@@ -171,21 +169,12 @@ std::string Console::input_text(std::string_view prompt) {
 }
 
 int Console::wait_key() {
-  before_input();
   std::optional<int> key = backend_.read_key(screen_);
   if (!key) {
     backend_.end_of_input();
     throw EndOfInput{};
   }
   return *key;
-}
-
-// A graphics screen that waits for the user is finished; keep a picture of it once.
-void Console::before_input() {
-  if (snapshot_folder_.empty() || screen_.mode != ScreenMode::kGraphics) return;
-  if (screen_.pixels == last_snapshot_) return;
-  last_snapshot_ = screen_.pixels;
-  write_snapshot(snapshot_folder_, program_, screen_);
 }
 
 void Console::beep() { backend_.beep(); }

@@ -119,14 +119,11 @@ class Console : private LineEcho {
   void set_program_finder(std::function<bool(std::string_view)> finder) {
     program_exists_ = std::move(finder);
   }
-  /// Every finished graphics screen is also written as a PNG file into `folder`.
-  void set_snapshot_folder(std::string folder) { snapshot_folder_ = std::move(folder); }
 
  private:
   bool type_char(char ch) override;
   bool erase_char() override;
   std::string read_typed_line(std::string_view prompt);
-  void before_input();
   void put_char(std::uint8_t ch);
   void new_line();
   void scroll_up();
@@ -141,8 +138,6 @@ class Console : private LineEcho {
   ScreenModel screen_;
   std::string typed_;
   std::function<bool(std::string_view)> program_exists_;
-  std::string snapshot_folder_;
-  std::vector<std::uint8_t> last_snapshot_;
 };
 
 template <class Var>

@@ -1,4 +1,4 @@
-#include "common/program.h"
+#include "common/program_runner.h"
 #include "contingency/gistavo.h"
 
 int main(int argc, char** argv) {

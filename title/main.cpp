@@ -1,4 +1,4 @@
-#include "common/program.h"
+#include "common/program_runner.h"
 #include "title/title_screen.h"
 
 int main(int argc, char** argv) {
