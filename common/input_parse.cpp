@@ -98,7 +98,18 @@ std::optional<T> convert(std::string_view number) {
 template <class T>
 std::optional<T> parse_field(std::string_view field) {
   std::string_view text = trim_blanks(field);
-  if (text.empty() || number_length(text) != text.size()) return std::nullopt;
+  if (text.empty()) return std::nullopt;
+  // The common form ("-12.5", ".5", "1E3") is checked and converted in one step: what
+  // from_chars takes whole and finite is exactly such a number (its other forms, inf and
+  // nan, are not finite). A leading '+', the D exponent, a value too small for the type
+  // and everything that is no number take the path below.
+  T value{};
+  std::from_chars_result r =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  if (r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(value)) {
+    return value;
+  }
+  if (number_length(text) != text.size()) return std::nullopt;
   return convert<T>(text);
 }
 

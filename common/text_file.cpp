@@ -4,147 +4,301 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace orv {
 
 namespace {
 
-FileError os_error(const std::string& path) { return {path + ": " + std::strerror(errno)}; }
+// Large enough for the longest line twice over, so a line always fits once the block has
+// been moved down; small enough to stay in the cache while it is scanned.
+constexpr std::size_t kBlockSize = 256 * 1024;
+static_assert(kBlockSize > 2 * (kMaxLineLength + 2));
+
+// Why `info` is no file to read or write, or nullptr when it is a plain file.
+const char* not_plain_reason(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return nullptr;
+  if (S_ISDIR(info.st_mode)) return ": is a folder, not a file";
+  return ": is not a plain file (a pipe, device or socket is never read or written)";
+}
+
+FileError refusal(const std::string& path, const char* reason) { return {path + reason, true}; }
+
+bool write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
 
 }  // namespace
 
-std::optional<TextFileReader> TextFileReader::open(const std::string& path, FileError* error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    if (error) *error = os_error(path);
-    return std::nullopt;
-  }
-  struct stat info {};
-  if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
-    std::fclose(file);
-    if (error) *error = {path + ": is a folder, not a file"};
-    return std::nullopt;
-  }
-  return TextFileReader(file);
+FileError file_error(const std::string& path) {
+  // A file-size limit stops a write exactly as a full disk does, and the user's way on
+  // is the same: make room. One message for both.
+  int code = errno == EFBIG ? ENOSPC : errno;
+  return {path + ": " + std::strerror(code)};
 }
 
-// Reads the next physical line into line_; a CR before the LF and a missing last line end
-// are both accepted. Only the first kMaxLineLength bytes of a line are kept, so a file
-// with no line ends cannot exhaust memory.
-bool TextFileReader::fill_line() {
-  line_.clear();
-  pos_ = 0;
-  int ch;
-  bool any = false;
-  while ((ch = std::fgetc(file_.get())) != EOF) {
-    any = true;
-    if (ch == '\n') break;
-    if (line_.size() < kMaxLineLength) line_ += static_cast<char>(ch);
+// ---- reading ----
+
+TextFileReader::TextFileReader(int fd, std::string path, std::uint64_t size)
+    : fd_(fd), path_(std::move(path)), size_(size) {}
+
+TextFileReader::TextFileReader(TextFileReader&& other) noexcept { *this = std::move(other); }
+
+TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
+  if (this == &other) return *this;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = std::exchange(other.fd_, -1);
+  path_ = std::move(other.path_);
+  size_ = other.size_;
+  block_ = std::move(other.block_);  // the buffer moves whole, so line_ stays valid
+  begin_ = other.begin_;
+  end_ = other.end_;
+  line_ = other.line_;
+  have_line_ = other.have_line_;
+  eof_ = other.eof_;
+  line_number_ = other.line_number_;
+  failure_ = std::move(other.failure_);
+  return *this;
+}
+
+TextFileReader::~TextFileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+// stat comes first so that a device is never opened at all (opening one can have effects);
+// O_NONBLOCK keeps a pipe put in place between the two calls from blocking the open, and
+// fstat then checks what was really opened.
+std::optional<TextFileReader> TextFileReader::open(const std::string& path, FileError* error) {
+  FileError ignored;
+  if (!error) error = &ignored;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    *error = file_error(path);
+    return std::nullopt;
   }
-  if (!any) {
-    eof_ = true;
-    have_line_ = false;
+  if (const char* reason = not_plain_reason(info)) {
+    *error = refusal(path, reason);
+    return std::nullopt;
+  }
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    *error = file_error(path);
+    return std::nullopt;
+  }
+  const char* reason = ::fstat(fd, &info) != 0 ? ": cannot be examined" : not_plain_reason(info);
+  if (reason) {
+    ::close(fd);
+    *error = refusal(path, reason);
+    return std::nullopt;
+  }
+  return TextFileReader(fd, path, static_cast<std::uint64_t>(info.st_size));
+}
+
+// Moves the unread bytes to the front of the block and reads more behind them. False at
+// the end of the file or on a failed read (failure_ set).
+bool TextFileReader::refill() {
+  if (block_.empty()) {
+    // A small file (a list of names) needs no large block.
+    std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size_ + 2, kBlockSize));
+    block_.resize(std::max<std::size_t>(wanted, 4096));
+  }
+  if (begin_ > 0) {
+    std::memmove(block_.data(), block_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == block_.size()) block_.resize(kBlockSize);  // the file grew after open
+  for (;;) {
+    ssize_t n = ::read(fd_, block_.data() + end_, block_.size() - end_);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      failure_ = file_error(path_);
+      return false;
+    }
+    if (n == 0) eof_ = true;
+    end_ += static_cast<std::size_t>(n);
+    return n > 0;
+  }
+}
+
+// Takes the next physical line from the block into line_; a CR before the LF and a missing
+// last line end are both accepted. A line past kMaxLineLength stops the reading with its
+// number: cutting it could turn "123456" into another number, "12".
+bool TextFileReader::fill_line() {
+  have_line_ = false;
+  for (;;) {
+    std::size_t unread = end_ - begin_;
+    const char* start = block_.data() + begin_;
+    if (const void* newline = unread > 0 ? std::memchr(start, '\n', unread) : nullptr) {
+      line_ = std::string_view(start,
+                               static_cast<std::size_t>(static_cast<const char*>(newline) - start));
+      begin_ += line_.size() + 1;
+      break;
+    }
+    if (unread > kMaxLineLength + 1) {  // no line end in sight: too long, reported below
+      line_ = std::string_view(start, unread);
+      break;
+    }
+    if (eof_) {
+      if (unread == 0) return false;
+      line_ = std::string_view(start, unread);
+      begin_ = end_;
+      break;
+    }
+    if (!refill() && failure_) return false;
+  }
+  if (!line_.empty() && line_.back() == '\r') line_.remove_suffix(1);
+  ++line_number_;
+  if (line_.size() > kMaxLineLength) {
+    failure_ = FileError{path_ + " line " + std::to_string(line_number_) + ": longer than " +
+                         std::to_string(kMaxLineLength) + " characters"};
     return false;
   }
-  if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-  ++line_number_;
   have_line_ = true;
   return true;
 }
 
 bool TextFileReader::at_end() {
+  if (failure_) return true;
   if (have_line_) return false;
-  if (eof_) return true;
   return !fill_line();
 }
 
-std::optional<std::string> TextFileReader::read_item() {
+std::optional<std::string_view> TextFileReader::read_item() {
   if (at_end()) return std::nullopt;
-  while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
-  std::string item;
-  if (pos_ < line_.size() && line_[pos_] == '"') {
-    std::size_t close = line_.find('"', pos_ + 1);
-    if (close == std::string::npos) close = line_.size();
-    item = line_.substr(pos_ + 1, close - pos_ - 1);
-    pos_ = close + 1;
-    std::size_t comma = line_.find(',', std::min(pos_, line_.size()));
-    pos_ = comma == std::string::npos ? line_.size() : comma + 1;
-    if (comma == std::string::npos) have_line_ = false;
-    return item;
+  std::size_t skip = std::min(line_.find_first_not_of(' '), line_.size());
+  line_.remove_prefix(skip);
+  std::string_view item;
+  std::size_t rest;  // where the text after the item's comma starts
+  if (!line_.empty() && line_.front() == '"') {
+    std::size_t close = std::min(line_.find('"', 1), line_.size());
+    item = line_.substr(1, close - 1);
+    rest = std::min(line_.find(',', std::min(close + 1, line_.size())), line_.size());
+  } else {
+    rest = std::min(line_.find(','), line_.size());
+    item = line_.substr(0, rest);
   }
-  std::size_t comma = line_.find(',', pos_);
-  if (comma == std::string::npos) {
-    item = line_.substr(pos_);
+  if (rest == line_.size()) {
     have_line_ = false;
   } else {
-    item = line_.substr(pos_, comma - pos_);
-    pos_ = comma + 1;
+    line_.remove_prefix(rest + 1);
   }
   return item;
 }
 
-std::optional<TextFileWriter> TextFileWriter::open(const std::string& path, WriteMode mode,
-                                                   FileError* error) {
-  std::FILE* file = std::fopen(path.c_str(), mode == WriteMode::kAppend ? "ab" : "wb");
-  if (!file) {
-    if (error) *error = os_error(path);
-    return std::nullopt;
-  }
-  return TextFileWriter(file, path);
+// ---- writing ----
+
+TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept { *this = std::move(other); }
+
+TextFileWriter& TextFileWriter::operator=(TextFileWriter&& other) noexcept {
+  if (this == &other) return *this;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = std::exchange(other.fd_, -1);
+  path_ = std::move(other.path_);
+  start_ = other.start_;
+  pending_ = std::move(other.pending_);
+  return *this;
 }
 
-bool TextFileWriter::write_line(std::string_view text, FileError* error) {
-  if (std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size() ||
-      std::fputs("\r\n", file_.get()) == EOF) {
-    if (error) *error = os_error(path_);
-    return false;
+TextFileWriter::~TextFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+// lstat first, so that a link, a pipe or a device is refused without being opened;
+// O_NOFOLLOW and fstat then close the gap in which something else could be put there.
+std::optional<TextFileWriter> TextFileWriter::open(const std::string& path, WriteMode mode,
+                                                   FileError* error) {
+  FileError ignored;
+  if (!error) error = &ignored;
+  constexpr const char* kLink = ": is a link; data is never written through a link";
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0) {
+    const char* reason = S_ISLNK(info.st_mode) ? kLink : not_plain_reason(info);
+    if (reason) {
+      *error = refusal(path, reason);
+      return std::nullopt;
+    }
   }
+  int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  if (mode == WriteMode::kAppend) flags |= O_APPEND;
+  int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) {
+    *error = errno == ELOOP ? refusal(path, kLink) : file_error(path);
+    return std::nullopt;
+  }
+  const char* reason = ::fstat(fd, &info) != 0 ? ": cannot be examined" : not_plain_reason(info);
+  if (!reason && mode == WriteMode::kTruncate && ::ftruncate(fd, 0) != 0) {
+    *error = file_error(path);
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (reason) {
+    ::close(fd);
+    *error = refusal(path, reason);
+    return std::nullopt;
+  }
+  std::uint64_t start = mode == WriteMode::kAppend ? static_cast<std::uint64_t>(info.st_size) : 0;
+  return TextFileWriter(fd, path, start);
+}
+
+bool TextFileWriter::write_line(std::string_view text, FileError*) {
+  pending_ += text;
+  pending_ += "\r\n";
   return true;
 }
 
 bool TextFileWriter::close(FileError* error) {
-  std::FILE* file = file_.release();
-  if (!file) return true;
-  bool ok = std::fflush(file) == 0;
-  if (!ok && error) *error = os_error(path_);
-  if (std::fclose(file) != 0 && ok) {
+  int fd = std::exchange(fd_, -1);
+  if (fd < 0) return true;
+  bool ok = write_all(fd, pending_);
+  if (!ok) {
+    if (error) *error = file_error(path_);
+    // Whatever part of the lines got in is cut off again: only whole lines stay.
+    (void)::ftruncate(fd, static_cast<off_t>(start_));
+  }
+  pending_.clear();
+  if (::close(fd) != 0 && ok) {
     ok = false;
-    if (error) *error = os_error(path_);
+    if (error) *error = file_error(path_);
   }
   return ok;
 }
 
 bool write_file_atomically(const std::string& path, const std::vector<std::string>& lines,
                            FileError* error) {
-  std::string temp = path + ".tmp-XXXXXX";
-  int fd = mkstemp(temp.data());
+  std::string temp = path + std::string(kTemporaryMark) + "XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
-    if (error) *error = os_error(path);
+    if (error) *error = file_error(path);
     return false;
   }
   std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < text.size();) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
   }
   // mkstemp makes the file private; give it the mode a newly created file would have.
   mode_t mask = ::umask(0);
   ::umask(mask);
-  ok = ok && fchmod(fd, 0666 & ~mask) == 0 && fsync(fd) == 0;
-  if (!ok && error) *error = os_error(path);
+  bool ok = write_all(fd, text) && ::fchmod(fd, 0666 & ~mask) == 0 && ::fsync(fd) == 0;
+  if (!ok && error) *error = file_error(path);
   if (::close(fd) != 0 && ok) {
     ok = false;
-    if (error) *error = os_error(path);
+    if (error) *error = file_error(path);
   }
   if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
     ok = false;
-    if (error) *error = os_error(path);
+    if (error) *error = file_error(path);
   }
   if (!ok) ::unlink(temp.c_str());
   return ok;
@@ -152,7 +306,7 @@ bool write_file_atomically(const std::string& path, const std::vector<std::strin
 
 bool file_delete(const std::string& path, FileError* error) {
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-  if (error) *error = os_error(path);
+  if (error) *error = file_error(path);
   return false;
 }
 

@@ -1,9 +1,12 @@
 // Sequential text files in the current directory: CR LF line ends on writing; LF-only
-// lines and a missing last line end accepted on reading.
+// lines and a missing last line end accepted on reading. Only plain (regular) files are
+// read or written: a folder, pipe, device or socket is refused before a byte moves, and a
+// file is opened so that a pipe without a writer or a device can never block the program.
+// Writing never follows a symbolic link.
 #pragma once
 
-#include <cstdio>
-#include <memory>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,69 +17,111 @@ namespace orv {
 /// A failure with its context, e.g. "SALES: No such file or directory".
 struct FileError {
   std::string message;
+  /// The path is there but is no plain file (a folder, pipe, device, socket, or a link
+  /// where one is written): refused, not missing.
+  bool not_plain = false;
 };
 
-/// Longest line a reader keeps; the rest of a longer line is dropped.
+/// Longest line a reader takes, line end not counted; a longer line is an error naming the
+/// file and the line, never cut.
 inline constexpr std::size_t kMaxLineLength = 65536;
 
 /// Reads items: leading blanks skipped, an item ends at a comma or the line end, and a
-/// pair of surrounding double quotes is removed.
+/// pair of surrounding double quotes is removed. The file is read in large blocks; items
+/// are views into the block, so no text is copied per line or per item.
 class TextFileReader {
  public:
-  /// nullopt with `error` set when the file cannot be opened.
+  /// nullopt with `error` set when the file cannot be opened or is not a plain file.
   static std::optional<TextFileReader> open(const std::string& path, FileError* error);
-  /// True when no item is left.
+  TextFileReader(TextFileReader&& other) noexcept;
+  TextFileReader& operator=(TextFileReader&& other) noexcept;
+  TextFileReader(const TextFileReader&) = delete;
+  TextFileReader& operator=(const TextFileReader&) = delete;
+  ~TextFileReader();
+
+  /// True when no item is left (or reading failed; see failure()).
   bool at_end();
-  /// The next item; nullopt at the end of the file.
-  std::optional<std::string> read_item();
+  /// The next item, valid until the next call; nullopt at the end of the file and when
+  /// reading failed.
+  std::optional<std::string_view> read_item();
   /// The line (1-based) the last item came from.
   int line_number() const { return line_number_; }
+  /// The file's size in bytes when it was opened (to reserve storage for what it holds).
+  std::uint64_t size() const { return size_; }
+  /// Why reading stopped early: a line longer than kMaxLineLength ("NAME line 7: longer
+  /// than 65536 characters") or a read the system refused. Empty while all is well.
+  const std::optional<FileError>& failure() const { return failure_; }
 
  private:
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  explicit TextFileReader(std::FILE* file) : file_(file) {}
+  TextFileReader(int fd, std::string path, std::uint64_t size);
   bool fill_line();
+  bool refill();
 
-  std::unique_ptr<std::FILE, Closer> file_;
-  std::string line_;
-  std::size_t pos_ = 0;
+  int fd_ = -1;
+  std::string path_;
+  std::uint64_t size_ = 0;
+  std::vector<char> block_;
+  std::size_t begin_ = 0;  ///< start of the unread bytes in block_
+  std::size_t end_ = 0;    ///< end of the bytes read into block_
+  std::string_view line_;  ///< the rest of the current line
   bool have_line_ = false;
   bool eof_ = false;
   int line_number_ = 0;
+  std::optional<FileError> failure_;
 };
 
-enum class WriteMode { kTruncate, kAppend };
+enum class WriteMode {
+  kTruncate,  ///< created, or emptied when it exists
+  kAppend,    ///< created, or added to at its end
+};
 
-/// Writes lines ended by CR LF.
+/// Writes lines ended by CR LF; they reach the file when it is closed. A close that fails
+/// in append mode cuts the file back to its length at open, so that no torn line ("12"
+/// of "123.5") is left to read back as a value nobody wrote.
 class TextFileWriter {
  public:
+  /// nullopt with `error` set when the file cannot be opened, is a link, or is not a
+  /// plain file.
   static std::optional<TextFileWriter> open(const std::string& path, WriteMode mode,
                                             FileError* error);
-  /// False with `error` set when the system refuses the write.
+  TextFileWriter(TextFileWriter&& other) noexcept;
+  TextFileWriter& operator=(TextFileWriter&& other) noexcept;
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+  ~TextFileWriter();
+
+  /// Adds one line; only memory is touched until close.
   bool write_line(std::string_view text, FileError* error);
-  /// Flushes and closes; false with `error` set when data could not be written.
+  /// Writes the lines and closes; false with `error` set when they could not all be
+  /// written (a full disk or a file-size limit reads "NAME: No space left on device").
   bool close(FileError* error);
 
  private:
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  TextFileWriter(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {}
-  std::unique_ptr<std::FILE, Closer> file_;
+  TextFileWriter(int fd, std::string path, std::uint64_t start)
+      : fd_(fd), path_(std::move(path)), start_(start) {}
+  int fd_ = -1;
   std::string path_;
+  std::uint64_t start_ = 0;  ///< the file's length at open
+  std::string pending_;
 };
 
 /// Replaces the file with `lines` so that a crash or a full disk leaves either the old file
-/// or the new one whole: a temporary file in the same folder, flushed to disk, renamed.
+/// or the new one whole: a temporary file `path` + kTemporaryMark + six characters in the
+/// same folder, flushed to disk, renamed over `path`.
 bool write_file_atomically(const std::string& path, const std::vector<std::string>& lines,
                            FileError* error);
+
+/// What a temporary file of write_file_atomically carries after the name it replaces.
+inline constexpr std::string_view kTemporaryMark = ".tmp-";
 
 /// Removes a file; a file that is already gone is not an error.
 bool file_delete(const std::string& path, FileError* error);
 
 /// True when `path` names an existing file of any kind.
 bool file_exists(const std::string& path);
+
+/// The message for a failed system call on `path`, from errno: "NAME: <reason>". A
+/// file-size limit (EFBIG) reads as the full disk it stands for.
+FileError file_error(const std::string& path);
 
 }  // namespace orv

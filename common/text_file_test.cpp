@@ -44,7 +44,7 @@ TEST_F(TextFileTest, ItemsAcrossLineEndsQuotesAndCommas) {
   std::vector<std::string> items;
   std::vector<int> lines;
   while (auto item = reader->read_item()) {
-    items.push_back(*item);
+    items.emplace_back(*item);
     lines.push_back(reader->line_number());
   }
   EXPECT_EQ(items, (std::vector<std::string>{"alpha", "12.5", "-3", "a,b", "x", "", "last"}));
@@ -52,13 +52,117 @@ TEST_F(TextFileTest, ItemsAcrossLineEndsQuotesAndCommas) {
   EXPECT_TRUE(reader->at_end());
 }
 
-TEST_F(TextFileTest, OverlongLinesAreCutNotHeldWhole) {
-  write_raw("LONG", std::string(kMaxLineLength * 3, '7') + "\r\n5\r\n");
-  auto reader = TextFileReader::open(path("LONG"), nullptr);
+// A line one byte past the limit stops the reading with its number; one at the limit is
+// read whole, whether it ends in CR LF, LF or the end of the file.
+TEST_F(TextFileTest, OverlongLineIsAnErrorNamingTheLineNeverCut) {
+  const std::string longest(kMaxLineLength, '7');
+  struct Case {
+    const char* what;
+    std::string text;
+    int failing_line;  // 0: read whole
+  } cases[] = {
+      {"at the limit, CR LF", "1\r\n" + longest + "\r\n5\r\n", 0},
+      {"at the limit, no line end", "1\n" + longest, 0},
+      {"one past, CR LF", "1\r\n2\r\n" + longest + "7\r\n5\r\n", 3},
+      {"far past, no line end at all", std::string(kMaxLineLength * 9, '1'), 1},
+      {"524288 values on one line",
+       [] {
+         std::string line;
+         for (int i = 0; i < 524288; ++i) line += "123456,";
+         return "9\r\n" + line + "\r\n";
+       }(),
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_raw("LONG", c.text);
+    auto reader = TextFileReader::open(path("LONG"), nullptr);
+    ASSERT_TRUE(reader);
+    std::vector<std::string> items;
+    while (auto item = reader->read_item()) items.emplace_back(*item);
+    if (c.failing_line == 0) {
+      EXPECT_FALSE(reader->failure());
+      ASSERT_GE(items.size(), 2u);
+      EXPECT_EQ(items[1], longest);
+    } else {
+      ASSERT_TRUE(reader->failure());
+      EXPECT_EQ(reader->failure()->message, path("LONG") + " line " +
+                                                std::to_string(c.failing_line) +
+                                                ": longer than 65536 characters");
+      EXPECT_EQ(items.size(), static_cast<std::size_t>(c.failing_line - 1));
+    }
+  }
+}
+
+// Lines across many blocks come out whole and numbered, however the blocks fall.
+TEST_F(TextFileTest, LinesAcrossBlockBoundariesAreWhole) {
+  std::string text;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 60000; ++i) {
+    expected.push_back(std::to_string(i * 7919 % 100003) + std::string(i % 23, '5'));
+    text += expected.back() + (i % 3 == 0 ? "\n" : "\r\n");
+  }
+  write_raw("MANY", text);
+  auto reader = TextFileReader::open(path("MANY"), nullptr);
   ASSERT_TRUE(reader);
-  EXPECT_EQ(reader->read_item(), std::string(kMaxLineLength, '7'));
-  EXPECT_EQ(reader->read_item(), "5");
-  EXPECT_EQ(reader->line_number(), 2);
+  EXPECT_EQ(reader->size(), text.size());
+  std::vector<std::string> items;
+  while (auto item = reader->read_item()) items.emplace_back(*item);
+  EXPECT_FALSE(reader->failure());
+  EXPECT_EQ(items, expected);
+  EXPECT_EQ(reader->line_number(), 60000);
+}
+
+// Nothing but a plain file is read or written, and nothing waits on a pipe or a device:
+// each of these answers at once with a message naming the file.
+TEST_F(TextFileTest, SpecialFilesAreRefusedWithoutBlocking) {
+  ASSERT_EQ(mkfifo(path("PIPE").c_str(), 0666), 0);
+  ASSERT_EQ(symlink("/dev/zero", path("ZERO").c_str()), 0);
+  ASSERT_EQ(mkdir(path("FOLDER").c_str(), 0777), 0);
+  ASSERT_EQ(symlink("PIPE", path("TO PIPE").c_str()), 0);
+  const char* special = ": is not a plain file (a pipe, device or socket is never read or written)";
+  struct Case {
+    const char* name;
+    std::string reason;
+  } cases[] = {
+      {"PIPE", special},
+      {"ZERO", special},
+      {"TO PIPE", special},
+      {"FOLDER", ": is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileError error;
+    EXPECT_FALSE(TextFileReader::open(path(c.name), &error));
+    EXPECT_EQ(error.message, path(c.name) + c.reason);
+    for (WriteMode mode : {WriteMode::kTruncate, WriteMode::kAppend}) {
+      EXPECT_FALSE(TextFileWriter::open(path(c.name), mode, &error));
+      bool link = std::string(c.name) == "ZERO" || std::string(c.name) == "TO PIPE";
+      EXPECT_EQ(
+          error.message,
+          path(c.name) + (link ? ": is a link; data is never written through a link" : c.reason));
+    }
+  }
+}
+
+// A link is never written through, to a plain file either: its target keeps every byte.
+TEST_F(TextFileTest, WritingNeverFollowsALink) {
+  write_raw("TARGET", "precious\r\n");
+  ASSERT_EQ(symlink("TARGET", path("LINK").c_str()), 0);
+  ASSERT_EQ(symlink("NOWHERE", path("DANGLING").c_str()), 0);
+  for (const char* name : {"LINK", "DANGLING"}) {
+    for (WriteMode mode : {WriteMode::kTruncate, WriteMode::kAppend}) {
+      FileError error;
+      EXPECT_FALSE(TextFileWriter::open(path(name), mode, &error));
+      EXPECT_EQ(error.message, path(name) + ": is a link; data is never written through a link");
+    }
+  }
+  EXPECT_EQ(read_raw("TARGET"), "precious\r\n");
+  EXPECT_FALSE(file_exists(path("NOWHERE")));
+  // Reading through a link to a plain file is harmless and allowed.
+  auto reader = TextFileReader::open(path("LINK"), nullptr);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->read_item(), "precious");
 }
 
 TEST_F(TextFileTest, EmptyAndMissingFiles) {

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include "common/input_parse.h"
 
@@ -14,7 +14,7 @@ namespace orv {
 namespace {
 
 StoreError os_error(StoreFailure failure, const std::string& name) {
-  return {failure, name + ": " + std::strerror(errno)};
+  return {failure, file_error(name).message};
 }
 
 StoreError too_many(const std::string& name) {
@@ -25,7 +25,10 @@ StoreError too_many(const std::string& name) {
 Result<TextFileReader> open_data_file(const std::string& name) {
   FileError error;
   std::optional<TextFileReader> reader = TextFileReader::open(name, &error);
-  if (!reader) return StoreError{StoreFailure::kCannotOpen, error.message};
+  if (!reader) {
+    return StoreError{error.not_plain ? StoreFailure::kNotAFile : StoreFailure::kCannotOpen,
+                      error.message};
+  }
   return std::move(*reader);
 }
 
@@ -33,8 +36,18 @@ StoreError not_a_number(const std::string& name, int line) {
   return {StoreFailure::kBadData, name + " line " + std::to_string(line) + ": not a number"};
 }
 
-bool is_blank(const std::string& item) {
-  return item.find_first_not_of(" \t") == std::string::npos;
+bool is_blank(std::string_view item) { return item.find_first_not_of(" \t") == item.npos; }
+
+// A line holds at least two bytes an observation ("5," or "5\n"), so half the file's size
+// bounds the count: reserving that much up front means the values are never copied while
+// they grow. Pages reserved but never written cost no memory.
+std::size_t observations_bound(const TextFileReader& reader) {
+  return static_cast<std::size_t>(
+      std::min<std::uint64_t>(reader.size() / 2 + 1, kMaxObservations + 1));
+}
+
+StoreError read_failure(const TextFileReader& reader) {
+  return {StoreFailure::kBadData, reader.failure()->message};
 }
 
 // Reads every item through `parse` (parse_double or parse_float); the first item that is
@@ -46,8 +59,9 @@ Result<std::vector<T>> read_numbers(const std::string& name, Parse parse) {
   Result<TextFileReader> reader = open_data_file(name);
   if (!reader) return reader.error();
   std::vector<T> values;
+  values.reserve(observations_bound(reader.value()));
   int first_blank_line = 0;
-  while (std::optional<std::string> item = reader.value().read_item()) {
+  while (std::optional<std::string_view> item = reader.value().read_item()) {
     if (is_blank(*item)) {
       if (first_blank_line == 0) first_blank_line = reader.value().line_number();
       continue;
@@ -58,6 +72,7 @@ Result<std::vector<T>> read_numbers(const std::string& name, Parse parse) {
     if (values.size() == kMaxObservations) return too_many(name);
     values.push_back(*value);
   }
+  if (reader.value().failure()) return read_failure(reader.value());
   return values;
 }
 
@@ -82,10 +97,11 @@ Result<std::vector<std::string>> read_data_items(const std::string& name) {
   Result<TextFileReader> reader = open_data_file(name);
   if (!reader) return reader.error();
   std::vector<std::string> items;
-  while (std::optional<std::string> item = reader.value().read_item()) {
+  while (std::optional<std::string_view> item = reader.value().read_item()) {
     if (items.size() == kMaxObservations) return too_many(name);
-    items.push_back(std::move(*item));
+    items.emplace_back(*item);
   }
+  if (reader.value().failure()) return read_failure(reader.value());
   return items;
 }
 
@@ -101,31 +117,30 @@ Result<DataFileWriter> DataFileWriter::open(const std::string& name, DataFileMod
   if (mode == DataFileMode::kCreateNew) {
     // O_EXCL refuses any existing entry, a dangling link included, with no window in which
     // another file could appear and be overwritten.
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return os_error(StoreFailure::kSystem, name);
     ::close(fd);
     return DataFileWriter(name);
   }
   FileError error;
   std::optional<TextFileWriter> writer = TextFileWriter::open(name, WriteMode::kTruncate, &error);
-  if (!writer || !writer->close(&error)) return StoreError{StoreFailure::kSystem, error.message};
+  if (!writer || !writer->close(&error)) {
+    return StoreError{error.not_plain ? StoreFailure::kNotAFile : StoreFailure::kSystem,
+                      error.message};
+  }
   return DataFileWriter(name);
 }
 
 // Each observation is appended and the file closed again at once, so that what was typed
 // is on disk even if the program is stopped before the entry ends, and a full disk is
-// reported at the point that did not fit.
+// reported at the point that did not fit. A write that fails part way leaves no torn line:
+// the writer cuts the file back to the lines written whole.
 Status DataFileWriter::write(double value) {
-  const std::string line = observation_text(value);
   FileError error;
   std::optional<TextFileWriter> writer = TextFileWriter::open(name_, WriteMode::kAppend, &error);
-  if (!writer || !writer->write_line(line, &error) || !writer->close(&error)) {
-    // A part of the line may have reached the file ("12" of "123.5"), which would read
-    // back as a value never typed: cut the file back to the lines written whole.
-    if (writer) ::truncate(name_.c_str(), static_cast<off_t>(size_));
+  if (!writer || !writer->write_line(observation_text(value), &error) || !writer->close(&error)) {
     return StoreError{StoreFailure::kSystem, error.message};
   }
-  size_ += line.size() + 2;
   ++count_;
   return Done{};
 }

@@ -56,7 +56,6 @@ class DataFileWriter {
   explicit DataFileWriter(std::string name) : name_(std::move(name)) {}
   std::string name_;
   std::size_t count_ = 0;
-  std::size_t size_ = 0;  ///< bytes of the lines written whole
 };
 
 /// Removes a data file; one that is already gone is not an error.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cfloat>
@@ -84,7 +85,7 @@ TEST_F(DataFileTest, EachObservationIsOnDiskOnceWrittenAndAFullDiskIsReported) {
   ::setrlimit(RLIMIT_FSIZE, &old_limit);
   ::signal(SIGXFSZ, old_handler);
   ASSERT_FALSE(second);
-  EXPECT_EQ(second.error().message, "SALES: File too large");
+  EXPECT_EQ(second.error().message, "SALES: No space left on device");
   EXPECT_EQ(writer.value().count(), 1u);
   EXPECT_EQ(folder_.contents("SALES"), "1.25\r\n");  // no part of the refused line is left
 }
@@ -188,6 +189,53 @@ TEST_F(DataFileTest, NewFileNeverOverwritesAnything) {
   ASSERT_TRUE(scratch.value().write(4));
   ASSERT_TRUE(scratch.value().close());
   EXPECT_EQ(folder_.contents("XXXX"), "4\r\n");
+}
+
+// A scratch file that is a link is refused: its target, outside the folder perhaps,
+// keeps every byte. So is a data file swapped for a link between two observations.
+TEST_F(DataFileTest, ObservationsAreNeverWrittenThroughALink) {
+  folder_.write("TARGET", "precious\r\n");
+  ASSERT_EQ(::symlink("TARGET", "XXXX"), 0);
+  Result<DataFileWriter> scratch = DataFileWriter::open("XXXX", DataFileMode::kReplace);
+  ASSERT_FALSE(scratch);
+  EXPECT_EQ(scratch.error().failure, StoreFailure::kNotAFile);
+  EXPECT_EQ(scratch.error().message, "XXXX: is a link; data is never written through a link");
+
+  Result<DataFileWriter> writer = DataFileWriter::open("SALES", DataFileMode::kCreateNew);
+  ASSERT_TRUE(writer);
+  ASSERT_TRUE(writer.value().write(1));
+  std::filesystem::remove("SALES");
+  ASSERT_EQ(::symlink("TARGET", "SALES"), 0);
+  Status second = writer.value().write(2);
+  ASSERT_FALSE(second);
+  EXPECT_EQ(second.error().message, "SALES: is a link; data is never written through a link");
+  EXPECT_EQ(folder_.contents("TARGET"), "precious\r\n");
+}
+
+TEST_F(DataFileTest, SpecialFilesAndOverlongLinesAreRefusedWithTheName) {
+  ASSERT_EQ(::mkfifo("PIPE", 0666), 0);
+  ASSERT_EQ(::symlink("/dev/zero", "ZERO"), 0);
+  folder_.write("WIDE", "1\r\n" + std::string(70000, '1') + "\r\n");
+  const std::string special =
+      ": is not a plain file (a pipe, device or socket is never read or written)";
+  struct Case {
+    const char* name;
+    StoreFailure failure;
+    std::string message;
+  } cases[] = {
+      {"PIPE", StoreFailure::kNotAFile, "PIPE" + special},
+      {"ZERO", StoreFailure::kNotAFile, "ZERO" + special},
+      {"WIDE", StoreFailure::kBadData, "WIDE line 2: longer than 65536 characters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const StoreError& error :
+         {read_observations(c.name).error(), read_single_observations(c.name).error(),
+          read_data_items(c.name).error()}) {
+      EXPECT_EQ(error.failure, c.failure);
+      EXPECT_EQ(error.message, c.message);
+    }
+  }
 }
 
 TEST_F(DataFileTest, DeletingAFileThatIsGoneIsNoError) {

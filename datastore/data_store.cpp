@@ -62,8 +62,12 @@ Result<bool> DataStore::find_data_set(std::string_view name) const {
   Result<bool> listed = lookup(name);
   if (!listed || !listed.value()) return listed;
   if (!is_data_file_name(name, ignore_case_)) return false;
-  FileError ignored;
-  return TextFileReader::open(std::string(name), &ignored).has_value();
+  // A missing or unreadable file reads as not found; a pipe or device in its place is
+  // said so, since no retry would find it.
+  FileError error;
+  if (TextFileReader::open(std::string(name), &error)) return true;
+  if (error.not_plain) return StoreError{StoreFailure::kNotAFile, error.message};
+  return false;
 }
 
 Result<bool> DataStore::is_taken(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +86,26 @@ TEST_F(DataStoreTest, LookupIsExactAndReadsOnlyTheIndex) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found.value(), c.found);
   }
+}
+
+// A listed name that is a pipe or a device is said to be one at once, not "not found",
+// and no read waits on it.
+TEST_F(DataStoreTest, ListedPipeOrDeviceIsRefusedWithItsName) {
+  ASSERT_EQ(::mkfifo("PIPE", 0666), 0);
+  ASSERT_EQ(::symlink("/dev/zero", "ZERO"), 0);
+  folder_.write("FILES", "\"PIPE\"\r\n\"ZERO\"\r\n\"GONE\"\r\n");
+  for (const char* name : {"PIPE", "ZERO"}) {
+    SCOPED_TRACE(name);
+    Result<bool> found = store.find_data_set(name);
+    ASSERT_FALSE(found);
+    EXPECT_EQ(found.error().failure, StoreFailure::kNotAFile);
+    EXPECT_EQ(found.error().message,
+              std::string(name) +
+                  ": is not a plain file (a pipe, device or socket is never read or written)");
+  }
+  Result<bool> gone = store.find_data_set("GONE");
+  ASSERT_TRUE(gone);
+  EXPECT_FALSE(gone.value());
 }
 
 TEST_F(DataStoreTest, NameEndingInABlankIsKeptWholeAndFoundOnlySoSpelt) {
@@ -268,7 +289,7 @@ TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsWhole) {
   ::signal(SIGXFSZ, old_handler);
   ASSERT_FALSE(destroyed);
   EXPECT_EQ(destroyed.error().failure, StoreFailure::kSystem);
-  EXPECT_EQ(destroyed.error().message, "MASTER: File too large");
+  EXPECT_EQ(destroyed.error().message, "MASTER: No space left on device");
   EXPECT_EQ(folder_.contents("FILES"), files);
   EXPECT_EQ(folder_.contents("MASTER"), master);
   EXPECT_FALSE(folder_.exists(many[7]));    // the data went first, as the user asked

@@ -19,15 +19,19 @@ Result<std::vector<std::string>> read_name_list(const std::string& path) {
   if (!file_exists(path)) return names;
   FileError open_error;
   std::optional<TextFileReader> reader = TextFileReader::open(path, &open_error);
-  if (!reader) return StoreError{StoreFailure::kCannotOpen, open_error.message};
-  while (std::optional<std::string> item = reader->read_item()) {
+  if (!reader) {
+    return StoreError{open_error.not_plain ? StoreFailure::kNotAFile : StoreFailure::kCannotOpen,
+                      open_error.message};
+  }
+  while (std::optional<std::string_view> item = reader->read_item()) {
     if (item->empty()) continue;
     if (names.size() == kMaxNames) {
       return StoreError{StoreFailure::kBadData,
                         path + ": more than " + std::to_string(kMaxNames) + " names"};
     }
-    names.push_back(std::move(*item));
+    names.emplace_back(*item);
   }
+  if (reader->failure()) return StoreError{StoreFailure::kBadData, reader->failure()->message};
   return names;
 }
 

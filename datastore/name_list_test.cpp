@@ -1,6 +1,8 @@
 #include "datastore/name_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/testing/scratch_folder.h"
 
@@ -49,11 +51,31 @@ TEST_F(NameListTest, ListPastTheBoundIsRefusedNotCut) {
   EXPECT_EQ(read.error().message, "FILES: more than 10000 names");
 }
 
-TEST_F(NameListTest, FolderInPlaceOfTheListCannotBeRead) {
-  std::filesystem::create_directory("FILES");
+// A folder, a pipe or a device in place of a list is refused at once with its name: the
+// programs must never wait on a pipe or read /dev/zero for ever.
+TEST_F(NameListTest, SpecialFileInPlaceOfTheListIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo("FILES", 0666), 0);
+  ASSERT_EQ(::symlink("/dev/zero", "MASTER"), 0);
+  std::filesystem::create_directory("FOLDER");
+  const std::string special =
+      ": is not a plain file (a pipe, device or socket is never read or written)";
+  for (auto [list, reason] : {std::pair<const char*, std::string>{"FILES", special},
+                              {"MASTER", special},
+                              {"FOLDER", ": is a folder, not a file"}}) {
+    SCOPED_TRACE(list);
+    Result<std::vector<std::string>> names = read_name_list(list);
+    ASSERT_FALSE(names);
+    EXPECT_EQ(names.error().failure, StoreFailure::kNotAFile);
+    EXPECT_EQ(names.error().message, list + reason);
+  }
+}
+
+TEST_F(NameListTest, OverlongLineIsRefusedWithItsNumber) {
+  folder_.write("FILES", "\"A\"\r\n\"" + std::string(70000, 'B') + "\"\r\n");
   Result<std::vector<std::string>> names = read_name_list("FILES");
   ASSERT_FALSE(names);
-  EXPECT_EQ(names.error().failure, StoreFailure::kCannotOpen);
+  EXPECT_EQ(names.error().failure, StoreFailure::kBadData);
+  EXPECT_EQ(names.error().message, "FILES line 2: longer than 65536 characters");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ enum class StoreFailure {
   kCannotOpen,  ///< the file is missing or cannot be opened (a data set reads as not found)
   kBadData,     ///< a file holds an item that is not a number, or more than a table allows
   kSystem,      ///< the system refused a write, rename or delete (message carries errno text)
+  kNotAFile,    ///< the name is a folder, pipe, device or socket, or a link where one is written
 };
 
 /// A failure and the message to show, e.g. "SALES line 12: not a number".
