@@ -1,0 +1,180 @@
+#include "attribute/chart_layout.h"
+
+#include <array>
+#include <cassert>
+#include <cmath>
+
+#include "common/number_format.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kAxisLeft = 60;
+constexpr int kAxisBottom = 174;
+constexpr double kIntervalPixels = 48;
+
+// Halves upward.
+double nearest(double v) { return std::floor(v + 0.5); }
+
+// A pixel coordinate, held within +-4096 so that no conversion of a far or undefined
+// coordinate to int is ever undefined; the screen clips it.
+int to_pixel(double v) {
+  if (!(v > -4096)) return -4096;
+  if (v > 4096) return 4096;
+  return static_cast<int>(nearest(v));
+}
+
+}  // namespace
+
+double nice_axis_step(std::size_t count) {
+  assert(count > 0);
+  static constexpr std::array<float, 14> kSteps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50};
+  const double n = static_cast<double>(count);
+  const double raw = n / 5;
+  double e = std::log(raw) / static_cast<double>(std::log(10.0f));
+  if (e < 1) e -= 1;
+  const int k = static_cast<int>(nearest(e));
+  const float power = static_cast<float>(std::pow(10.0, k));
+  const double m = raw / power;
+  std::size_t j = 0;
+  while (j < 13 && !(kSteps[j] + 0.00002 > m)) ++j;
+  for (;;) {
+    const double step = power * kSteps[j];  // the product in single precision
+    if (nearest(n / step) <= 5.00002 || j + 1 == kSteps.size()) return step;
+    ++j;
+  }
+}
+
+VerticalAxis vertical_axis(const PlotRange& range) {
+  assert(range.plot_max > 0);
+  // The divisor is 2.3, not ln 10: a plot_max from e^6.9 (about 992) already counts as
+  // thousands.
+  VerticalAxis axis;
+  axis.magnitude = static_cast<int>(std::floor(std::log(range.plot_max) / 2.3));
+  static constexpr std::array<std::string_view, 4> kPictures = {".####", "#.###", "##.##", "###.#"};
+  if (axis.magnitude >= 3) {
+    axis.picture = "#####";
+  } else {
+    if (axis.magnitude < 0) axis.magnitude = -1;
+    axis.picture = kPictures[static_cast<std::size_t>(axis.magnitude + 1)];
+  }
+  const double quarter = (range.plot_max - range.plot_min) * 0.25;
+  const double places = std::pow(10.0, 3 - axis.magnitude);
+  const double whole = std::floor(quarter);
+  axis.step = whole + nearest((quarter - whole) * places) / places;
+  return axis;
+}
+
+int ChartScale::row_of(double v) const { return to_pixel(kAxisBottom - (v - plot_min) * y_scale); }
+
+int ChartScale::height_of(double v) const { return to_pixel((v - plot_min) * y_scale); }
+
+int ChartScale::column_of(double i) const {
+  return to_pixel(kAxisLeft + kIntervalPixels * i / x_step);
+}
+
+ChartScale chart_scale(const AttributeChart& chart, double x_step) {
+  const double pixels = chart.limit_mode == LimitMode::kPerSample ? 156 : 155;
+  return {.plot_min = chart.range.plot_min,
+          .y_scale = pixels / (chart.range.plot_max - chart.range.plot_min),
+          .x_step = x_step};
+}
+
+namespace {
+
+// Points two pixels apart from column `from` while not past column `to`.
+void add_step(std::vector<PixelPoint>& dots, int from, int to, int row) {
+  for (int x = from; x <= to; x += 2) dots.push_back({x, row});
+}
+
+// Points two pixels apart at column `x` from height u0 towards u1, ending at the last
+// height not past u1.
+void add_connector(std::vector<PixelPoint>& dots, int x, int u0, int u1, bool falling) {
+  if (falling) {
+    for (int u = u0; u >= u1; u -= 2) dots.push_back({x, kAxisBottom - u});
+  } else {
+    for (int u = u0; u <= u1; u += 2) dots.push_back({x, kAxisBottom - u});
+  }
+}
+
+template <class Limit>
+void add_limit_steps(std::vector<PixelPoint>& dots, const std::vector<Limit>& limits,
+                     const ChartScale& scale, bool skip_zero) {
+  const double w = kIntervalPixels / scale.x_step;
+  const std::size_t n = limits.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const double i = static_cast<double>(k + 1);
+    const bool last = k + 1 == n;
+    const double v = limits[k];
+    if (!(skip_zero && v == 0)) {
+      add_step(dots, kAxisLeft + to_pixel((i - 0.5) * w),
+               kAxisLeft + to_pixel((last ? i : i + 0.5) * w), scale.row_of(v));
+    }
+    if (last) continue;
+    const double next = limits[k + 1];
+    if (skip_zero && v == 0 && next == 0) continue;
+    add_connector(dots, to_pixel((i + 0.5) * w + kAxisLeft), scale.height_of(v),
+                  scale.height_of(next), v > next);
+  }
+}
+
+void add_texts(ChartLayout& layout, const AttributeChart& chart, double x_step) {
+  std::vector<PlacedText>& texts = layout.texts;
+  const auto caption_length = static_cast<double>(chart.caption.size());
+  const int r = static_cast<int>(nearest(caption_length / 2));
+  for (std::size_t j = 0; j < chart.caption.size(); ++j) {
+    texts.push_back({static_cast<int>(j) + 13 - r, 1, std::string(1, chart.caption[j])});
+  }
+  texts.push_back({25, 16, std::string(kHorizontalCaption)});
+  const auto title_length = static_cast<double>(chart.title.size());
+  texts.push_back({1, static_cast<int>(nearest(23 - title_length / 2)), std::string(chart.title)});
+  static constexpr std::array<int, 5> kLabelRows = {22, 18, 13, 8, 3};
+  for (std::size_t k = 0; k < kLabelRows.size(); ++k) {
+    const double value = chart.range.plot_min + static_cast<double>(k) * layout.axis.step;
+    texts.push_back({kLabelRows[k], 3, print_using(layout.axis.picture, value)});
+  }
+  texts.push_back({23, 8, "0"});
+  for (int i = 1; i <= 5; ++i) {
+    // The step is a single-precision number; its multiples are shown in that precision,
+    // so 0.4 reads ".4" and not ".4000000059604645".
+    const double label = i * x_step;
+    const int column = i == 5 && label >= 100 ? 36 : 6 * i + 7;
+    texts.push_back({23, column, number_text(to_single(label))});
+  }
+}
+
+}  // namespace
+
+std::vector<PixelPoint> per_sample_limit_dots(const AttributeChart& chart,
+                                              const ChartScale& scale) {
+  std::vector<PixelPoint> dots;
+  add_limit_steps(dots, chart.sample_upper, scale, false);
+  add_limit_steps(dots, chart.sample_lower, scale, true);
+  return dots;
+}
+
+ChartLayout chart_layout(const AttributeChart& chart) {
+  assert(!chart.values.empty());
+  ChartLayout layout;
+  layout.x_step = nice_axis_step(chart.values.size());
+  layout.axis = vertical_axis(chart.range);
+  layout.scale = chart_scale(chart, layout.x_step);
+  add_texts(layout, chart, layout.x_step);
+  for (std::size_t k = 0; k < chart.values.size(); ++k) {
+    layout.points.push_back(
+        {layout.scale.column_of(static_cast<double>(k + 1)), layout.scale.row_of(chart.values[k])});
+  }
+  layout.center_row = layout.scale.row_of(chart.limits.center_line);
+  if (chart.limit_mode == LimitMode::kConstant) {
+    layout.dotted_rows.push_back(layout.scale.row_of(chart.limits.upper_limit));
+    // A lower limit on the axis (0, or plot_min itself) is not drawn.
+    const int lower_row = layout.scale.row_of(chart.limits.lower_limit);
+    if (lower_row != kAxisBottom) layout.dotted_rows.push_back(lower_row);
+  } else {
+    layout.limit_dots = per_sample_limit_dots(chart, layout.scale);
+  }
+  return layout;
+}
+
+}  // namespace orv

@@ -1,0 +1,152 @@
+#include "attribute/control_limits.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+
+namespace orv {
+
+float to_single(double value) {
+  // Halfway between the largest float and the next power of two rounds to infinity.
+  constexpr double kOverflow = 0x1.ffffffp127;
+  if (std::isfinite(value) && std::fabs(value) >= kOverflow) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    return value > 0 ? infinity : -infinity;
+  }
+  return static_cast<float>(value);
+}
+
+bool is_drawable(const ControlLimits& limits) {
+  return std::isfinite(limits.center_line) && std::isfinite(limits.upper_limit) &&
+         std::isfinite(limits.lower_limit);
+}
+
+const ChartKindRow& chart_row(ChartKind kind) {
+  for (const ChartKindRow& row : kDataCharts) {
+    if (row.kind == kind) return row;
+  }
+  assert(false && "the variable sample size chart has no data chart row");
+  return kDataCharts[0];
+}
+
+std::string_view check_subgroup_size(double subgroup_size) {
+  if (subgroup_size <= 0) {
+    return "**ERROR** : The NUMBER OF OBSERVATIONS Must Be Greater Than 0 - Try Again ...";
+  }
+  if (subgroup_size != std::floor(subgroup_size)) {
+    return "**ERROR** : The NUMBER OF OBSERVATIONS Must Be An Integer - Try Again ...";
+  }
+  return {};
+}
+
+StandardVerdict check_standard(ChartKind kind, double standard_value, double subgroup_size) {
+  const ChartKindRow& row = chart_row(kind);
+  if (standard_value <= 0) return {.message = row.standard_not_positive};
+  switch (row.upper_bound) {
+    case UpperBound::kBelowOne:
+      if (standard_value >= 1) return {.message = row.standard_too_high};
+      break;
+    case UpperBound::kSubgroupSize:
+      if (standard_value > subgroup_size) {
+        return {.message = row.standard_too_high, .back_to_subgroup_size = true};
+      }
+      break;
+    case UpperBound::kFifty:
+      if (standard_value > 50) return {.message = row.standard_too_high};
+      break;
+  }
+  return {};
+}
+
+DataCheck check_values(ChartKind kind, std::span<const double> values, double subgroup_size) {
+  const ChartKindRow& row = chart_row(kind);
+  const double upper = row.upper_bound == UpperBound::kBelowOne       ? 1.0
+                       : row.upper_bound == UpperBound::kSubgroupSize ? subgroup_size
+                                                                      : 50.0;
+  DataCheck check;
+  for (double value : values) {
+    check.value_sum += value;
+    if (!(value >= 0 && value <= upper)) {
+      check.in_range = false;
+      return check;
+    }
+  }
+  return check;
+}
+
+float center_line(StandardMode mode, double standard_value, double value_sum, std::size_t count) {
+  if (mode == StandardMode::kGiven) return to_single(standard_value);
+  assert(count > 0);
+  return to_single(value_sum / static_cast<double>(count));
+}
+
+ControlLimits control_limits(ChartKind kind, float center_line, double subgroup_size) {
+  const double cl = center_line;
+  double upper = 0, lower = 0;
+  switch (kind) {
+    case ChartKind::kPConstant:
+    case ChartKind::kPVariable: {
+      // The product is formed in single precision, the rest in double.
+      const float spread = (1.0f - center_line) * center_line;
+      const double h = 3.0 * std::sqrt(static_cast<double>(spread) / subgroup_size);
+      upper = cl + h;
+      lower = cl - h;
+      break;
+    }
+    case ChartKind::kNp: {
+      const double h = 3.0 * std::sqrt(cl * (1.0 - cl / subgroup_size));
+      upper = cl + h;
+      lower = cl - h;
+      break;
+    }
+    case ChartKind::kC: {
+      // Wholly in single precision.
+      const float h = 3.0f * std::sqrt(center_line);
+      upper = center_line + h;
+      lower = center_line - h;
+      break;
+    }
+    case ChartKind::kU: {
+      const double h = 3.0 * std::sqrt(cl / subgroup_size);
+      upper = cl + h;
+      lower = cl - h;
+      break;
+    }
+  }
+  ControlLimits limits{center_line, to_single(upper), to_single(lower)};
+  if (limits.lower_limit < 0) limits.lower_limit = 0;
+  return limits;
+}
+
+PlotRange drawable_range(PlotRange range) {
+  if (range.plot_min < 0) range.plot_min = 0;
+  if (range.plot_max <= range.plot_min) range.plot_max = range.plot_min + 1;
+  return range;
+}
+
+PlotRange plot_range(const ControlLimits& limits, std::span<const double> values) {
+  PlotRange range{limits.lower_limit, limits.upper_limit};
+  for (double value : values) {
+    range.plot_max = std::max(range.plot_max, value);
+    range.plot_min = std::min(range.plot_min, value);
+  }
+  return drawable_range(range);
+}
+
+std::vector<double> remove_subgroups(std::span<const double> values, std::span<const int> numbers) {
+  std::vector<int> dropped(numbers.begin(), numbers.end());
+  std::sort(dropped.begin(), dropped.end());
+  std::vector<double> kept;
+  kept.reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto number = static_cast<long long>(i) + 1;
+    if (!std::binary_search(dropped.begin(), dropped.end(), number,
+                            [](long long a, long long b) { return a < b; })) {
+      kept.push_back(values[i]);
+    }
+  }
+  return kept;
+}
+
+}  // namespace orv

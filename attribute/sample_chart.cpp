@@ -1,0 +1,63 @@
+#include "attribute/sample_chart.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace orv {
+
+std::string_view check_sample_fraction(double fraction) {
+  if (fraction >= 1 || fraction <= 0)
+    return "**ERROR** : P-BAR must be between 0 and 1 - Try Again ...";
+  return {};
+}
+
+std::string_view check_sample_size(double size) {
+  if (size <= 0) return "**ERROR** : N must be greater than 0 - Try Again ...";
+  return {};
+}
+
+namespace {
+
+// sum(p n) / sum(n); where the sums would overflow, the sizes are first scaled by the
+// largest, which leaves the ratio as it is.
+double overall_fraction(std::span<const Sample> samples) {
+  double defectives = 0, items = 0;
+  for (const Sample& sample : samples) {
+    defectives += sample.fraction * sample.size;
+    items += sample.size;
+  }
+  if (std::isfinite(items)) return defectives / items;
+  double largest = 0;
+  for (const Sample& sample : samples) largest = std::max(largest, sample.size);
+  defectives = items = 0;
+  for (const Sample& sample : samples) {
+    defectives += sample.fraction * (sample.size / largest);
+    items += sample.size / largest;
+  }
+  return defectives / items;
+}
+
+}  // namespace
+
+SampleChart sample_chart(std::span<const Sample> samples) {
+  assert(!samples.empty());
+  SampleChart chart;
+  const double p = overall_fraction(samples);
+  chart.overall_fraction = p;
+  chart.center_line = to_single(p);
+  for (const Sample& sample : samples) {
+    const double h = 3.0 * std::sqrt((1.0 - p) * p) / std::sqrt(sample.size);
+    chart.sample_upper.push_back(std::min(p + h, 1.0));
+    chart.sample_lower.push_back(std::max(to_single(p - h), 0.0f));
+  }
+  PlotRange range{chart.sample_lower[0], chart.sample_upper[0]};
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    range.plot_max = std::max({range.plot_max, chart.sample_upper[i], samples[i].fraction});
+    range.plot_min = std::min<double>({range.plot_min, chart.sample_lower[i], samples[i].fraction});
+  }
+  chart.range = drawable_range(range);
+  return chart;
+}
+
+}  // namespace orv

@@ -1,0 +1,41 @@
+// The p chart for a variable sample size: typed samples, each a fraction defective and the
+// size of its sample, the overall fraction as the centre line and three-sigma limits of
+// its own for every sample.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "attribute/control_limits.h"
+
+namespace orv {
+
+/// One typed sample.
+struct Sample {
+  double fraction = 0;  ///< sample_fraction, greater than 0 and less than 1
+  double size = 0;      ///< sample_size, greater than 0
+};
+
+/// Samples fewer than this abandon the chart.
+inline constexpr std::size_t kMinSamples = 5;
+
+/// The message for a typed fraction defective; empty when it is accepted.
+std::string_view check_sample_fraction(double fraction);
+/// The message for a typed sample size; empty when it is accepted.
+std::string_view check_sample_size(double size);
+
+/// The limits of every sample and what the chart screen needs of them.
+struct SampleChart {
+  double overall_fraction = 0;
+  float center_line = 0;
+  std::vector<double> sample_upper;  ///< at most 1
+  std::vector<float> sample_lower;   ///< at least 0
+  PlotRange range;
+};
+
+/// The chart of `samples` (at least one): overall fraction sum(p n) / sum(n); sample i's
+/// limits p +- 3 sqrt((1 - p) p) / sqrt(n_i); the range over every limit and fraction.
+SampleChart sample_chart(std::span<const Sample> samples);
+
+}  // namespace orv
