@@ -65,13 +65,13 @@ std::string exec_program(const std::string& path) {
 
 // The device the screens are shown on: the terminal when standard input is one, a
 // transcript on standard output otherwise; wrapped to keep pictures when a snapshot
-// folder is set. nullptr with `error` set when the terminal cannot be taken over.
-std::unique_ptr<Backend> choose_backend(std::string_view name, std::istream& input,
-                                        std::string* error) {
+// folder is set. Fails when the terminal cannot be taken over.
+Result<std::unique_ptr<Backend>> choose_backend(std::string_view name, std::istream& input) {
   std::unique_ptr<Backend> backend;
   if (::isatty(STDIN_FILENO)) {
-    backend = make_terminal_backend(error);
-    if (!backend) return nullptr;
+    Result<std::unique_ptr<Backend>> terminal = make_terminal_backend();
+    if (!terminal) return terminal;
+    backend = std::move(terminal.value());
   } else {
     backend = std::make_unique<HeadlessBackend>(input, std::cout, std::string(name),
                                                 HeadlessOptions{env_flag("ORVANTIS_PIXELS")});
@@ -144,12 +144,12 @@ int run_program(std::string_view name, int argc, char** argv, void (*body)(Conso
   (void)argv;
   UnbufferedInput input_buffer;
   std::istream input(&input_buffer);
-  std::string error;
-  std::unique_ptr<Backend> backend = choose_backend(name, input, &error);
-  if (!backend) {
-    std::cerr << name << ": " << error << '\n';
+  Result<std::unique_ptr<Backend>> chosen = choose_backend(name, input);
+  if (!chosen) {
+    std::cerr << name << ": " << chosen.error().message << '\n';
     return 1;
   }
+  std::unique_ptr<Backend> backend = std::move(chosen.value());
   const std::string folder = executable_folder();
   Console console(*backend, std::string(name));
   set_up_console(console, folder);

@@ -386,23 +386,23 @@ GraphicsKind TerminalBackend::ask_terminal() {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_terminal_backend(std::string* error) {
-  auto fail = [&](std::string message) -> std::unique_ptr<Backend> {
-    if (error) *error = std::move(message);
-    return nullptr;
-  };
-  if (!isatty(STDIN_FILENO)) return fail("standard input is not a terminal");
+Result<std::unique_ptr<Backend>> make_terminal_backend() {
+  if (!isatty(STDIN_FILENO)) return Error{Failure::kCannotOpen, "standard input is not a terminal"};
   int out_fd = STDOUT_FILENO;
   if (!isatty(out_fd)) {
     // Output redirected away from the terminal: draw on the terminal all the same.
     out_fd = open("/dev/tty", O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (out_fd < 0) return fail(std::string("cannot open /dev/tty: ") + std::strerror(errno));
+    if (out_fd < 0) {
+      return Error{Failure::kCannotOpen,
+                   std::string("cannot open /dev/tty: ") + std::strerror(errno)};
+    }
   }
   const char* handover = std::getenv(kHandoverVariable);
   bool alternate_on = handover != nullptr && std::string_view(handover) == "1";
   unsetenv(kHandoverVariable);
-  if (!take_terminal(STDIN_FILENO, out_fd, error)) return nullptr;
-  return std::make_unique<TerminalBackend>(STDIN_FILENO, out_fd, alternate_on);
+  if (Status taken = take_terminal(STDIN_FILENO, out_fd); !taken) return taken.error();
+  return std::unique_ptr<Backend>(
+      std::make_unique<TerminalBackend>(STDIN_FILENO, out_fd, alternate_on));
 }
 
 }  // namespace orv

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "backend.h"
+#include "common/result.h"
 
 namespace orv {
 
 /// Takes over the terminal on standard input and output; the terminal is given back as it
-/// was by release() and on every way the process can end. nullptr with `error` set when
-/// the terminal cannot be put into raw mode.
-std::unique_ptr<Backend> make_terminal_backend(std::string* error);
+/// was by release() and on every way the process can end. kCannotOpen or kSystem, with
+/// the reason, when the terminal cannot be taken over.
+Result<std::unique_ptr<Backend>> make_terminal_backend();
 
 }  // namespace orv

@@ -152,22 +152,21 @@ void install_handlers() {
 
 }  // namespace
 
-bool take_terminal(int in_fd, int out_fd, std::string* error) {
-  if (g_taken) return true;
+Status take_terminal(int in_fd, int out_fd) {
+  if (g_taken) return Done{};
   if (tcgetattr(in_fd, &g_found) != 0) {
-    if (error) *error = std::string("cannot read the terminal settings: ") + std::strerror(errno);
-    return false;
+    return Error{Failure::kSystem,
+                 std::string("cannot read the terminal settings: ") + std::strerror(errno)};
   }
   if (pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-    if (error) *error = std::string("cannot make a pipe: ") + std::strerror(errno);
-    return false;
+    return Error{Failure::kSystem, std::string("cannot make a pipe: ") + std::strerror(errno)};
   }
   g_in_fd = in_fd;
   g_out_fd = out_fd;
   g_raw = raw_settings(g_found);
   g_taken = 1;
   install_handlers();
-  return true;
+  return Done{};
 }
 
 void set_raw_keyboard(bool raw) {

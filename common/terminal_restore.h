@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/result.h"
+
 namespace orv {
 
 /// Events the signal handlers report to the drawing code.
@@ -13,8 +15,8 @@ inline constexpr unsigned kTerminalContinued = 2;  ///< SIGCONT after a stop
 
 /// Remembers the settings of the terminal on `in_fd` as found and installs the handlers
 /// that give the terminal back; the restore text goes to `out_fd`. Once per process;
-/// false with `error` set (errno text) when the settings cannot be read.
-bool take_terminal(int in_fd, int out_fd, std::string* error);
+/// kSystem with errno text when the settings cannot be read.
+Status take_terminal(int in_fd, int out_fd);
 
 /// Raw keyboard (no echo, no line editing, CR not turned into LF, no ^S/^Q flow control;
 /// Ctrl-C, Ctrl-Z and Ctrl-backslash still send their signals) or the settings as found.

@@ -13,12 +13,12 @@
 namespace orv {
 namespace {
 
-StoreError os_error(StoreFailure failure, const std::string& name) {
+Error os_error(Failure failure, const std::string& name) {
   return {failure, file_error(name).message};
 }
 
-StoreError too_many(const std::string& name) {
-  return {StoreFailure::kBadData,
+Error too_many(const std::string& name) {
+  return {Failure::kBadData,
           name + ": more than " + std::to_string(kMaxObservations) + " observations"};
 }
 
@@ -26,14 +26,13 @@ Result<TextFileReader> open_data_file(const std::string& name) {
   FileError error;
   std::optional<TextFileReader> reader = TextFileReader::open(name, &error);
   if (!reader) {
-    return StoreError{error.not_plain ? StoreFailure::kNotAFile : StoreFailure::kCannotOpen,
-                      error.message};
+    return Error{error.not_plain ? Failure::kNotAFile : Failure::kCannotOpen, error.message};
   }
   return std::move(*reader);
 }
 
-StoreError not_a_number(const std::string& name, int line) {
-  return {StoreFailure::kBadData, name + " line " + std::to_string(line) + ": not a number"};
+Error not_a_number(const std::string& name, int line) {
+  return {Failure::kBadData, name + " line " + std::to_string(line) + ": not a number"};
 }
 
 bool is_blank(std::string_view item) { return item.find_first_not_of(" \t") == item.npos; }
@@ -46,8 +45,8 @@ std::size_t observations_bound(const TextFileReader& reader) {
       std::min<std::uint64_t>(reader.size() / 2 + 1, kMaxObservations + 1));
 }
 
-StoreError read_failure(const TextFileReader& reader) {
-  return {StoreFailure::kBadData, reader.failure()->message};
+Error read_failure(const TextFileReader& reader) {
+  return {Failure::kBadData, reader.failure()->message};
 }
 
 // Reads every item through `parse` (parse_double or parse_float); the first item that is
@@ -118,15 +117,14 @@ Result<DataFileWriter> DataFileWriter::open(const std::string& name, DataFileMod
     // O_EXCL refuses any existing entry, a dangling link included, with no window in which
     // another file could appear and be overwritten.
     int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return os_error(StoreFailure::kSystem, name);
+    if (fd < 0) return os_error(Failure::kSystem, name);
     ::close(fd);
     return DataFileWriter(name);
   }
   FileError error;
   std::optional<TextFileWriter> writer = TextFileWriter::open(name, WriteMode::kTruncate, &error);
   if (!writer || !writer->close(&error)) {
-    return StoreError{error.not_plain ? StoreFailure::kNotAFile : StoreFailure::kSystem,
-                      error.message};
+    return Error{error.not_plain ? Failure::kNotAFile : Failure::kSystem, error.message};
   }
   return DataFileWriter(name);
 }
@@ -139,7 +137,7 @@ Status DataFileWriter::write(double value) {
   FileError error;
   std::optional<TextFileWriter> writer = TextFileWriter::open(name_, WriteMode::kAppend, &error);
   if (!writer || !writer->write_line(observation_text(value), &error) || !writer->close(&error)) {
-    return StoreError{StoreFailure::kSystem, error.message};
+    return Error{Failure::kSystem, error.message};
   }
   ++count_;
   return Done{};
@@ -147,7 +145,7 @@ Status DataFileWriter::write(double value) {
 
 Status delete_data_file(const std::string& name) {
   FileError error;
-  if (!file_delete(name, &error)) return StoreError{StoreFailure::kSystem, error.message};
+  if (!file_delete(name, &error)) return Error{Failure::kSystem, error.message};
   return Done{};
 }
 

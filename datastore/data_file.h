@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
 #include "common/text_file.h"
-#include "datastore/store_result.h"
 
 namespace orv {
 

@@ -132,7 +132,7 @@ TEST_F(DataFileTest, AnItemThatIsNotANumberNamesTheFileAndLine) {
     folder_.write("SALES", c.text);
     Result<std::vector<double>> values = read_observations("SALES");
     ASSERT_FALSE(values);
-    EXPECT_EQ(values.error().failure, StoreFailure::kBadData);
+    EXPECT_EQ(values.error().failure, Failure::kBadData);
     EXPECT_EQ(values.error().message, c.message);
   }
 }
@@ -157,8 +157,8 @@ TEST_F(DataFileTest, DataSetPastTheBoundIsRefusedNotCut) {
   }
   for (bool as_text : {false, true}) {
     SCOPED_TRACE(as_text);
-    StoreError error = as_text ? read_data_items("BIG").error() : read_observations("BIG").error();
-    EXPECT_EQ(error.failure, StoreFailure::kBadData);
+    Error error = as_text ? read_data_items("BIG").error() : read_observations("BIG").error();
+    EXPECT_EQ(error.failure, Failure::kBadData);
     EXPECT_EQ(error.message, "BIG: more than 1000000 observations");
   }
 }
@@ -166,9 +166,9 @@ TEST_F(DataFileTest, DataSetPastTheBoundIsRefusedNotCut) {
 TEST_F(DataFileTest, MissingFileCannotBeOpened) {
   Result<std::vector<double>> values = read_observations("NONE");
   ASSERT_FALSE(values);
-  EXPECT_EQ(values.error().failure, StoreFailure::kCannotOpen);
+  EXPECT_EQ(values.error().failure, Failure::kCannotOpen);
   EXPECT_EQ(values.error().message, "NONE: No such file or directory");
-  EXPECT_EQ(read_data_items("NONE").error().failure, StoreFailure::kCannotOpen);
+  EXPECT_EQ(read_data_items("NONE").error().failure, Failure::kCannotOpen);
 }
 
 TEST_F(DataFileTest, NewFileNeverOverwritesAnything) {
@@ -198,7 +198,7 @@ TEST_F(DataFileTest, ObservationsAreNeverWrittenThroughALink) {
   ASSERT_EQ(::symlink("TARGET", "XXXX"), 0);
   Result<DataFileWriter> scratch = DataFileWriter::open("XXXX", DataFileMode::kReplace);
   ASSERT_FALSE(scratch);
-  EXPECT_EQ(scratch.error().failure, StoreFailure::kNotAFile);
+  EXPECT_EQ(scratch.error().failure, Failure::kNotAFile);
   EXPECT_EQ(scratch.error().message, "XXXX: is a link; data is never written through a link");
 
   Result<DataFileWriter> writer = DataFileWriter::open("SALES", DataFileMode::kCreateNew);
@@ -220,16 +220,16 @@ TEST_F(DataFileTest, SpecialFilesAndOverlongLinesAreRefusedWithTheName) {
       ": is not a plain file (a pipe, device or socket is never read or written)";
   struct Case {
     const char* name;
-    StoreFailure failure;
+    Failure failure;
     std::string message;
   } cases[] = {
-      {"PIPE", StoreFailure::kNotAFile, "PIPE" + special},
-      {"ZERO", StoreFailure::kNotAFile, "ZERO" + special},
-      {"WIDE", StoreFailure::kBadData, "WIDE line 2: longer than 65536 characters"},
+      {"PIPE", Failure::kNotAFile, "PIPE" + special},
+      {"ZERO", Failure::kNotAFile, "ZERO" + special},
+      {"WIDE", Failure::kBadData, "WIDE line 2: longer than 65536 characters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const StoreError& error :
+    for (const Error& error :
          {read_observations(c.name).error(), read_single_observations(c.name).error(),
           read_data_items(c.name).error()}) {
       EXPECT_EQ(error.failure, c.failure);

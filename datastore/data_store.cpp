@@ -20,8 +20,8 @@ Status append_to_list(const std::string& path, std::string_view name) {
   Result<std::vector<std::string>> names = read_name_list(path);
   if (!names) return names.error();
   if (names.value().size() >= kMaxNames) {
-    return StoreError{StoreFailure::kBadData,
-                      path + ": already holds " + std::to_string(kMaxNames) + " names"};
+    return Error{Failure::kBadData,
+                 path + ": already holds " + std::to_string(kMaxNames) + " names"};
   }
   names.value().emplace_back(name);
   return write_name_list(path, names.value());
@@ -32,6 +32,20 @@ Status remove_from_list(const std::string& path, std::string_view name) {
   if (!names) return names.error();
   std::erase(names.value(), name);
   return write_name_list(path, names.value());
+}
+
+// Cleans up after a failed save: the writer is closed and, when `remove_file`, the new empty
+// data file deleted. A clean-up step that fails adds its message to the failure's, so that
+// the user learns what was left behind (an empty file then blocks its name).
+Error abandon_save(DataFileWriter& writer, const std::string& file, bool remove_file,
+                   Error failure) {
+  if (Status closed = writer.close(); !closed) failure.message += "; " + closed.error().message;
+  if (remove_file) {
+    if (Status deleted = delete_data_file(file); !deleted) {
+      failure.message += "; " + deleted.error().message;
+    }
+  }
+  return failure;
 }
 
 // lstat, not stat: a link of that name is an existing entry even when it leads nowhere.
@@ -66,7 +80,7 @@ Result<bool> DataStore::find_data_set(std::string_view name) const {
   // said so, since no retry would find it.
   FileError error;
   if (TextFileReader::open(std::string(name), &error)) return true;
-  if (error.not_plain) return StoreError{StoreFailure::kNotAFile, error.message};
+  if (error.not_plain) return Error{Failure::kNotAFile, error.message};
   return false;
 }
 
@@ -121,18 +135,17 @@ Result<DataFileWriter> DataStore::create_data_set(std::string_view name) {
   Status index = append_to_list(kIndexPath, name);
   if (!index) {
     // Nothing refers to the new empty file yet; leave no trace of the failed save.
-    writer.value().close();
-    delete_data_file(file);
-    return index.error();
+    return abandon_save(writer.value(), file, true, index.error());
   }
   step(StoreStep::kIndexWritten);
   Status master = append_to_list(kMasterPath, name);
   if (!master) {
     // Take the name back out of the index; only when that worked is the file unlisted and
     // safe to remove. Otherwise it stays a listed (empty) data set that can be destroyed.
-    writer.value().close();
-    if (remove_from_list(kIndexPath, name)) delete_data_file(file);
-    return master.error();
+    Status unlisted = remove_from_list(kIndexPath, name);
+    Error failure = master.error();
+    if (!unlisted) failure.message += "; " + unlisted.error().message;
+    return abandon_save(writer.value(), file, unlisted.ok(), std::move(failure));
   }
   return writer;
 }

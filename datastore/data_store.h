@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
 #include "datastore/data_file.h"
 #include "datastore/data_set_name.h"
 #include "datastore/name_list.h"
-#include "datastore/store_result.h"
 
 namespace orv {
 

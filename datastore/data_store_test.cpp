@@ -98,7 +98,7 @@ TEST_F(DataStoreTest, ListedPipeOrDeviceIsRefusedWithItsName) {
     SCOPED_TRACE(name);
     Result<bool> found = store.find_data_set(name);
     ASSERT_FALSE(found);
-    EXPECT_EQ(found.error().failure, StoreFailure::kNotAFile);
+    EXPECT_EQ(found.error().failure, Failure::kNotAFile);
     EXPECT_EQ(found.error().message,
               std::string(name) +
                   ": is not a plain file (a pipe, device or socket is never read or written)");
@@ -173,6 +173,21 @@ TEST_F(DataStoreTest, AddingPastTheBoundIsRefused) {
   EXPECT_FALSE(folder_.exists("MASTER"));
 }
 
+// A failed save whose clean-up fails too says what it left behind: here the index cannot be
+// read (a folder took its place) and the new data file cannot be deleted (a folder too).
+TEST_F(DataStoreTest, FailedSaveReportsWhatItsCleanUpLeft) {
+  store.set_step_hook([](StoreStep at) {
+    if (at != StoreStep::kDataFileCreated) return;
+    std::filesystem::remove("NEW");
+    std::filesystem::create_directories("NEW/inside");
+    std::filesystem::create_directory("FILES");
+  });
+  Result<DataFileWriter> writer = store.create_data_set("NEW");
+  ASSERT_FALSE(writer);
+  EXPECT_EQ(writer.error().message, "FILES: is a folder, not a file; NEW: Is a directory");
+  EXPECT_TRUE(folder_.exists("NEW"));
+}
+
 // The lists as a later run would find them: every name in the index has its data file,
 // both lists can be read, and the names not being saved or destroyed are all there.
 void expect_sound_store(const std::vector<std::string>& others) {
@@ -239,7 +254,7 @@ TEST_F(DataStoreTest, KilledAtAnyStepOfADestroyLeavesNoUnlistedData) {
        {StoreStep::kDataFileDeleted, StoreStep::kMasterRewritten, StoreStep::kIndexRewritten}) {
     SCOPED_TRACE(static_cast<int>(fatal));
     for (const char* name : {"A", "B", "C"}) save(name, {1, 2});
-    die_at(fatal, [](DataStore& s) { s.destroy_data_set("B"); });
+    die_at(fatal, [](DataStore& s) { static_cast<void>(s.destroy_data_set("B")); });
     expect_no_unlisted_data({"A", "C"});
     EXPECT_TRUE(std::filesystem::exists("A"));
     EXPECT_TRUE(std::filesystem::exists("C"));
@@ -260,7 +275,7 @@ TEST_F(DataStoreTest, KilledAtAnyStepOfASaveLosesNoListedData) {
   for (StoreStep fatal : {StoreStep::kDataFileCreated, StoreStep::kIndexWritten}) {
     SCOPED_TRACE(static_cast<int>(fatal));
     save("A", {1});
-    die_at(fatal, [](DataStore& s) { s.create_data_set("NEW"); });
+    die_at(fatal, [](DataStore& s) { static_cast<void>(s.create_data_set("NEW")); });
     expect_sound_store({"A"});
     // The new name is never free for a second save that would overwrite its file.
     Result<NewNameCheck> check = store.check_new_name("NEW", {});
@@ -288,7 +303,7 @@ TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsWhole) {
   ::setrlimit(RLIMIT_FSIZE, &old_limit);
   ::signal(SIGXFSZ, old_handler);
   ASSERT_FALSE(destroyed);
-  EXPECT_EQ(destroyed.error().failure, StoreFailure::kSystem);
+  EXPECT_EQ(destroyed.error().failure, Failure::kSystem);
   EXPECT_EQ(destroyed.error().message, "MASTER: No space left on device");
   EXPECT_EQ(folder_.contents("FILES"), files);
   EXPECT_EQ(folder_.contents("MASTER"), master);

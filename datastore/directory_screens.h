@@ -40,7 +40,7 @@ bool show_name_list(Session& s);
 std::optional<std::string> ask_listed_name(Session& s, std::string_view prompt, int prompt_color,
                                            bool empty_leaves);
 /// A store failure in colour 11 below what is on the screen, then a closing wait.
-void show_store_error(Console& console, const StoreError& error);
+void show_store_error(Console& console, const Error& error);
 /// Whether the typed text is one of the answers (exactly).
 bool is_answer(std::string_view typed, std::string_view a, std::string_view b);
 

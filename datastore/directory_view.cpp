@@ -103,7 +103,7 @@ Place view_screen(Session& s) {
       return Place::kMenu;
     }
     // A file that vanished since the lookup reads as not found, like an unlisted name.
-    if (items.error().failure != StoreFailure::kCannotOpen) {
+    if (items.error().failure != Failure::kCannotOpen) {
       show_store_error(s.console, items.error());
       return Place::kMenu;
     }

@@ -8,7 +8,7 @@ namespace orv {
 
 namespace directory {
 
-void show_store_error(Console& console, const StoreError& error) {
+void show_store_error(Console& console, const Error& error) {
   console.set_color(11);
   console.print_line();
   console.print_line(error.message);

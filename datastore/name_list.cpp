@@ -20,18 +20,17 @@ Result<std::vector<std::string>> read_name_list(const std::string& path) {
   FileError open_error;
   std::optional<TextFileReader> reader = TextFileReader::open(path, &open_error);
   if (!reader) {
-    return StoreError{open_error.not_plain ? StoreFailure::kNotAFile : StoreFailure::kCannotOpen,
-                      open_error.message};
+    return Error{open_error.not_plain ? Failure::kNotAFile : Failure::kCannotOpen,
+                 open_error.message};
   }
   while (std::optional<std::string_view> item = reader->read_item()) {
     if (item->empty()) continue;
     if (names.size() == kMaxNames) {
-      return StoreError{StoreFailure::kBadData,
-                        path + ": more than " + std::to_string(kMaxNames) + " names"};
+      return Error{Failure::kBadData, path + ": more than " + std::to_string(kMaxNames) + " names"};
     }
     names.emplace_back(*item);
   }
-  if (reader->failure()) return StoreError{StoreFailure::kBadData, reader->failure()->message};
+  if (reader->failure()) return Error{Failure::kBadData, reader->failure()->message};
   return names;
 }
 
@@ -41,7 +40,7 @@ Status write_name_list(const std::string& path, const std::vector<std::string>& 
   for (const std::string& name : names) lines.push_back(quoted_name(name));
   FileError error;
   if (!write_file_atomically(path, lines, &error)) {
-    return StoreError{StoreFailure::kSystem, error.message};
+    return Error{Failure::kSystem, error.message};
   }
   return Done{};
 }

@@ -47,7 +47,7 @@ TEST_F(NameListTest, ListPastTheBoundIsRefusedNotCut) {
   ASSERT_TRUE(write_name_list("FILES", names));
   Result<std::vector<std::string>> read = read_name_list("FILES");
   ASSERT_FALSE(read);
-  EXPECT_EQ(read.error().failure, StoreFailure::kBadData);
+  EXPECT_EQ(read.error().failure, Failure::kBadData);
   EXPECT_EQ(read.error().message, "FILES: more than 10000 names");
 }
 
@@ -65,7 +65,7 @@ TEST_F(NameListTest, SpecialFileInPlaceOfTheListIsRefusedAtOnce) {
     SCOPED_TRACE(list);
     Result<std::vector<std::string>> names = read_name_list(list);
     ASSERT_FALSE(names);
-    EXPECT_EQ(names.error().failure, StoreFailure::kNotAFile);
+    EXPECT_EQ(names.error().failure, Failure::kNotAFile);
     EXPECT_EQ(names.error().message, list + reason);
   }
 }
@@ -74,7 +74,7 @@ TEST_F(NameListTest, OverlongLineIsRefusedWithItsNumber) {
   folder_.write("FILES", "\"A\"\r\n\"" + std::string(70000, 'B') + "\"\r\n");
   Result<std::vector<std::string>> names = read_name_list("FILES");
   ASSERT_FALSE(names);
-  EXPECT_EQ(names.error().failure, StoreFailure::kBadData);
+  EXPECT_EQ(names.error().failure, Failure::kBadData);
   EXPECT_EQ(names.error().message, "FILES line 2: longer than 65536 characters");
 }
 

@@ -41,7 +41,7 @@ std::optional<std::vector<float>> ask_for_sample(Console& console, const DataSto
       Result<std::vector<float>> sample = store.read_single_observations(name);
       if (sample) return std::move(sample.value());
       // A listed name whose file cannot be opened is as good as not there.
-      if (sample.error().failure != StoreFailure::kCannotOpen) {
+      if (sample.error().failure != Failure::kCannotOpen) {
         print_error(console, "**ERROR** " + sample.error().message);
         continue;
       }

@@ -1,8 +1,9 @@
 #include "intervals/sample_summary.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+
+#include "common/check.h"
 
 namespace orv {
 
@@ -21,7 +22,7 @@ bool all_equal(std::span<const float> values) {
 }  // namespace
 
 SampleSummary summarize_sample(std::span<const float> values) {
-  assert(values.size() >= 2);
+  ORV_CHECK(values.size() >= 2);
   SampleSummary summary;
   summary.count = static_cast<float>(values.size());
   for (float value : values) {
@@ -42,7 +43,7 @@ SampleSummary summarize_sample(std::span<const float> values) {
 }
 
 std::vector<float> paired_differences(std::span<const float> first, std::span<const float> second) {
-  assert(first.size() == second.size());
+  ORV_CHECK(first.size() == second.size());
   std::vector<float> differences(first.size());
   std::transform(first.begin(), first.end(), second.begin(), differences.begin(),
                  [](float a, float b) { return a - b; });

@@ -68,5 +68,12 @@ TEST(PairedDifferences, FirstMinusSecond) {
   EXPECT_EQ(paired_differences(second, first), (std::vector<float>{1, 2, 3, 4, 5}));
 }
 
+// The dialogues never ask for these; a caller that does stops the program at once.
+TEST(SampleSummaryDeathTest, CallsOutsideTheContractStopTheProgram) {
+  EXPECT_DEATH(summarize_sample(std::vector<float>{1}), "check failed: values.size\\(\\) >= 2");
+  EXPECT_DEATH(paired_differences(std::vector<float>{1, 2}, std::vector<float>{1}),
+               "check failed: first.size\\(\\) == second.size\\(\\)");
+}
+
 }  // namespace
 }  // namespace orv
