@@ -37,6 +37,9 @@ class Backend {
   virtual void pause(int count) = 0;
   /// Leaves the device as it was found, before the process ends or execs another program.
   virtual void release() {}
+  /// Tells the user something about the device itself (a picture that could not be kept),
+  /// outside the screen model, so the screen's own text stays exactly as drawn.
+  virtual void notice(std::string_view text) = 0;
   /// Says that the input ran out; the program ends right after.
   virtual void end_of_input() {}
 };

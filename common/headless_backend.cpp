@@ -102,6 +102,10 @@ std::optional<int> HeadlessBackend::read_key(const ScreenModel& screen) {
   return line->empty() ? '\r' : static_cast<unsigned char>((*line)[0]);
 }
 
+void HeadlessBackend::notice(std::string_view text) {
+  *options_.notices << program_ << ": " << text << std::endl;
+}
+
 void HeadlessBackend::end_of_input() {
   out_ << "=== " << program_ << " end of input\n";
   out_.flush();

@@ -2,7 +2,7 @@
 // frame of the whole screen written before each.
 #pragma once
 
-#include <iosfwd>
+#include <iostream>
 #include <string>
 
 #include "backend.h"
@@ -10,7 +10,8 @@
 namespace orv {
 
 struct HeadlessOptions {
-  bool pixels = false;  ///< add the 200 pixel rows to graphics frames
+  bool pixels = false;                 ///< add the 200 pixel rows to graphics frames
+  std::ostream* notices = &std::cerr;  ///< where notices go, apart from the frames
 };
 
 class HeadlessBackend : public Backend {
@@ -22,6 +23,8 @@ class HeadlessBackend : public Backend {
   void beep() override { ++beeps_; }
   void pause(int) override {}
   void end_of_input() override;
+  /// A line "<PROGRAM>: <text>" on the notices stream; the frames stay as they are.
+  void notice(std::string_view text) override;
 
  private:
   void write_frame(const ScreenModel& screen, std::string_view what);

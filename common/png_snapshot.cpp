@@ -3,22 +3,32 @@
 #include <png.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
-#include "common/text_file.h"
+#include "common/palette.h"
 
 namespace orv {
 
-bool write_png(const std::string& path, const ScreenModel& screen, std::string* error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    *error = path + ": " + std::strerror(errno);
-    return false;
+namespace {
+
+// One row of the picture: each screen pixel's palette index repeated across its block.
+void picture_row(const ScreenModel& screen, int y, std::vector<png_byte>& row) {
+  for (int x = 0; x < kPixelWidth; ++x) {
+    std::fill_n(row.begin() + x * kPictureScaleX, kPictureScaleX, screen.pixel(x, y) & 3);
   }
-  std::vector<png_byte> row(kPixelWidth * 3);
+}
+
+}  // namespace
+
+bool write_png(std::FILE* file, const std::string& path, const ScreenModel& screen,
+               std::string* error) {
+  std::vector<png_byte> row(kPictureWidth);
+  png_color palette[4];
+  for (int i = 0; i < 4; ++i) {
+    Rgb c = palette_color(i, screen.background_code);
+    palette[i] = {c.r, c.g, c.b};
+  }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
@@ -28,17 +38,13 @@ bool write_png(const std::string& path, const ScreenModel& screen, std::string* 
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, kPixelWidth, kPixelHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, kPictureWidth, kPictureHeight, 8, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette, 4);
   png_write_info(png, info);
   for (int y = 0; y < kPixelHeight; ++y) {
-    for (int x = 0; x < kPixelWidth; ++x) {
-      Rgb c = palette_color(screen.pixel(x, y), screen.background_code);
-      row[x * 3] = c.r;
-      row[x * 3 + 1] = c.g;
-      row[x * 3 + 2] = c.b;
-    }
-    png_write_row(png, row.data());
+    picture_row(screen, y, row);
+    for (int repeat = 0; repeat < kPictureScaleY; ++repeat) png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -47,19 +53,6 @@ bool write_png(const std::string& path, const ScreenModel& screen, std::string* 
     return false;
   }
   return true;
-}
-
-void write_snapshot(const std::string& folder, const std::string& program,
-                    const ScreenModel& screen) {
-  for (int n = 1; n < 100000; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "-%04d.png", n);
-    std::string path = folder + "/" + program + name;
-    if (file_exists(path)) continue;
-    std::string error;
-    write_png(path, screen, &error);
-    return;
-  }
 }
 
 }  // namespace orv

@@ -1,19 +1,23 @@
-// Pictures of the graphics screen as PNG files.
+// Pictures of the graphics screen as PNG files, sized for a report: every pixel of the
+// 320 x 200 screen becomes a block of 5 x 6, so the 1600 x 1200 picture has the screen's
+// 4:3 shape and stays sharp.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
-#include "palette.h"
-#include "screen_model.h"
+#include "common/screen_model.h"
 
 namespace orv {
 
-/// Writes the pixels of `screen` to `path` as a 320 x 200 PNG; false with `error` set on failure.
-bool write_png(const std::string& path, const ScreenModel& screen, std::string* error);
+inline constexpr int kPictureScaleX = 5;
+inline constexpr int kPictureScaleY = 6;
+inline constexpr int kPictureWidth = kPixelWidth * kPictureScaleX;
+inline constexpr int kPictureHeight = kPixelHeight * kPictureScaleY;
 
-/// Writes the screen as the next free "<folder>/<program>-NNNN.png"; failures are ignored
-/// (a picture for the record must never stop the program).
-void write_snapshot(const std::string& folder, const std::string& program,
-                    const ScreenModel& screen);
+/// Writes the pixels of `screen` to the open `file` as a 1600 x 1200 four-colour PNG and
+/// closes it; `path` names it in messages. False with `error` set on failure.
+bool write_png(std::FILE* file, const std::string& path, const ScreenModel& screen,
+               std::string* error);
 
 }  // namespace orv

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@
 namespace orv {
 
 namespace {
+
+constexpr char kStartFolderVariable[] = "ORVANTIS_START_FOLDER";
 
 // Standard input read one byte at a time: a program hands the rest of a script to the
 // next one by exec, so it must never have read ahead past the line it used.
@@ -63,6 +66,25 @@ std::string exec_program(const std::string& path) {
   return std::strerror(errno);
 }
 
+// The folder the system was started in: set by the launcher, which may change into the
+// data folder before starting the first program, or else the first program's own folder.
+// It is passed on, so every program of the chain resolves against the same folder.
+std::string start_folder() {
+  if (const char* start = std::getenv(kStartFolderVariable); start && *start == '/') return start;
+  std::error_code error;
+  std::string here = std::filesystem::current_path(error).string();
+  if (!error) ::setenv(kStartFolderVariable, here.c_str(), 1);
+  return here;
+}
+
+// The snapshot folder, resolved once and passed on as an absolute path; empty when unset.
+std::string snapshot_folder() {
+  const char* setting = std::getenv(kSnapshotVariable);
+  std::string folder = resolve_snapshot_folder(setting ? setting : "", start_folder());
+  if (!folder.empty()) ::setenv(kSnapshotVariable, folder.c_str(), 1);
+  return folder;
+}
+
 // The device the screens are shown on: the terminal when standard input is one, a
 // transcript on standard output otherwise; wrapped to keep pictures when a snapshot
 // folder is set. Fails when the terminal cannot be taken over.
@@ -76,8 +98,8 @@ Result<std::unique_ptr<Backend>> choose_backend(std::string_view name, std::istr
     backend = std::make_unique<HeadlessBackend>(input, std::cout, std::string(name),
                                                 HeadlessOptions{env_flag("ORVANTIS_PIXELS")});
   }
-  if (const char* snapshots = std::getenv("ORVANTIS_SNAPSHOTS"); snapshots && *snapshots) {
-    backend = std::make_unique<SnapshotBackend>(std::move(backend), snapshots, std::string(name));
+  if (std::string folder = snapshot_folder(); !folder.empty()) {
+    backend = std::make_unique<SnapshotBackend>(std::move(backend), folder, std::string(name));
   }
   return backend;
 }

@@ -1,19 +1,35 @@
-// Pictures for the record: a backend that wraps the one the screens are shown on and keeps
-// a picture of every finished screen in a folder, without changing what is shown.
+// Pictures and results for the record: a backend that wraps the one the screens are shown
+// on and keeps every finished screen as a file in a folder, without changing what is
+// shown. Graphics screens that wait for input become "<PROGRAM>-NNNN.png"; text screens
+// that wait for a key (results) become "<PROGRAM>-NNNN.txt" in UTF-8; NNNN is the next
+// number free for both.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/backend.h"
 
 namespace orv {
 
+/// The environment variable that names the snapshot folder.
+inline constexpr char kSnapshotVariable[] = "ORVANTIS_SNAPSHOTS";
+
+/// The folder a snapshot setting names: an absolute setting as it is, a relative one
+/// under `start_folder` (the folder the system was started in). Empty for an empty setting.
+std::string resolve_snapshot_folder(std::string_view setting, std::string_view start_folder);
+
+/// The text of a screen as kept in a result file: each row in UTF-8 without its trailing
+/// blanks, ended by LF, and no empty rows after the last written one.
+std::string result_screen_text(const ScreenModel& screen);
+
 class SnapshotBackend final : public Backend {
  public:
-  /// Shows everything on `shown`; every graphics screen that waits for input is also
-  /// written as the next free "<folder>/<program>-NNNN.png", once per picture.
+  /// Shows everything on `shown` and keeps the finished screens in `folder`, which is made
+  /// when missing. The first failure is said once on `shown`, and from then on no file is
+  /// kept, in this program or the ones it starts.
   SnapshotBackend(std::unique_ptr<Backend> shown, std::string folder, std::string program);
 
   std::optional<std::string> read_line(LineEcho& echo) override;
@@ -23,14 +39,22 @@ class SnapshotBackend final : public Backend {
   void pause(int count) override { shown_->pause(count); }
   void release() override { shown_->release(); }
   void end_of_input() override { shown_->end_of_input(); }
+  void notice(std::string_view text) override { shown_->notice(text); }
 
  private:
-  void keep(const ScreenModel& screen);
+  void keep_graph(const ScreenModel& screen);
+  void keep_result(const ScreenModel& screen);
+  std::FILE* open_next(std::string_view extension, std::string* path);
+  void stop(const std::string& error);
 
   std::unique_ptr<Backend> shown_;
   std::string folder_;
   std::string program_;
+  bool stopped_ = false;
+  bool folder_made_ = false;
+  int next_number_ = 1;
   std::vector<std::uint8_t> last_pixels_;
+  std::string last_text_;
 };
 
 }  // namespace orv

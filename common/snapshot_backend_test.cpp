@@ -1,11 +1,14 @@
 #include "common/snapshot_backend.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/png_snapshot.h"
 #include "common/testing/scratch_folder.h"
 
 namespace orv {
@@ -28,72 +31,175 @@ class RecordingBackend : public Backend {
   void pause(int count) override { calls_.push_back("pause " + std::to_string(count)); }
   void release() override { calls_.push_back("release"); }
   void end_of_input() override { calls_.push_back("end_of_input"); }
+  void notice(std::string_view text) override { calls_.push_back("notice " + std::string(text)); }
 
  private:
   std::vector<std::string>& calls_;
 };
 
+// A line echo over a fixed screen, for the waits for a typed line.
+class FixedScreen : public LineEcho {
+ public:
+  explicit FixedScreen(const ScreenModel& screen) : screen_(screen) {}
+  bool type_char(char) override { return true; }
+  bool erase_char() override { return false; }
+  const ScreenModel& screen() const override { return screen_; }
+
+ private:
+  const ScreenModel& screen_;
+};
+
+ScreenModel graphics_screen(int lit_x) {
+  ScreenModel screen;
+  screen.mode = ScreenMode::kGraphics;
+  screen.columns = kGraphicsColumns;
+  screen.pixels[lit_x] = 3;
+  return screen;
+}
+
+ScreenModel text_screen(int row, std::string_view text) {
+  ScreenModel screen;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    screen.cells[row - 1][i].ch = static_cast<std::uint8_t>(text[i]);
+  return screen;
+}
+
+TEST(ResolveSnapshotFolder, RelativeFoldersLieUnderTheStartFolder) {
+  struct Case {
+    std::string_view setting, start, folder;
+  } cases[] = {
+      {"", "/home/qa", ""},
+      {"/srv/pictures", "/home/qa", "/srv/pictures"},
+      {"pictures", "/home/qa", "/home/qa/pictures"},
+      {"report/graphs", "/home/qa/", "/home/qa/report/graphs"},
+      {"../shared", "/home/qa", "/home/qa/../shared"},
+      {"pictures", "", "pictures"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.setting) + " from " + std::string(c.start));
+    EXPECT_EQ(resolve_snapshot_folder(c.setting, c.start), c.folder);
+  }
+}
+
+TEST(ResultScreenText, RowsInUtf8WithoutTrailingBlanksOrEmptyRows) {
+  ScreenModel screen = text_screen(2, "  MEAN  \xE6 = 5   ");
+  screen.cells[4][79].ch = '|';
+  EXPECT_EQ(result_screen_text(screen),
+            "\n  MEAN  \xC2\xB5 = 5\n\n\n" + std::string(79, ' ') + "|\n");
+  EXPECT_EQ(result_screen_text(ScreenModel{}), "");
+  ScreenModel narrow = text_screen(1, "ABC");
+  narrow.columns = 40;
+  narrow.cells[0][50].ch = 'X';  // beyond a 40-column screen: not part of it
+  EXPECT_EQ(result_screen_text(narrow), "ABC\n");
+}
+
 class SnapshotBackendTest : public testing::ScratchFolderTest {
  protected:
-  SnapshotBackendTest()
-      : backend_(std::make_unique<RecordingBackend>(calls_), folder_.path().string(), "VELKORI") {}
-
-  static ScreenModel graphics_screen(int lit_x) {
-    ScreenModel screen;
-    screen.mode = ScreenMode::kGraphics;
-    screen.columns = kGraphicsColumns;
-    screen.pixels[lit_x] = 3;
-    return screen;
+  SnapshotBackendTest() : backend_(make("pictures")) {}
+  SnapshotBackend make(const std::string& folder) {
+    return SnapshotBackend(std::make_unique<RecordingBackend>(calls_),
+                           (folder_.path() / folder).string(), "VELKORI");
+  }
+  std::vector<std::string> kept() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path() / "pictures"))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   std::vector<std::string> calls_;
   SnapshotBackend backend_;
 };
 
-TEST_F(SnapshotBackendTest, KeepsEachFinishedGraphicsPictureOnce) {
+TEST_F(SnapshotBackendTest, KeepsEachFinishedScreenOnceInAFolderItMakes) {
   ScreenModel graph = graphics_screen(10);
+  ScreenModel result = text_screen(3, "RESULT");
+  FixedScreen menu(text_screen(1, "SELECTION? "));
   EXPECT_EQ(backend_.read_key(graph), 'k');
   EXPECT_EQ(backend_.read_key(graph), 'k');  // the same graph asked again: no copy
-  EXPECT_EQ(folder_.entries(), std::vector<std::string>{"VELKORI-0001.png"});
-  EXPECT_EQ(backend_.read_key(graphics_screen(11)), 'k');
-  EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"VELKORI-0001.png", "VELKORI-0002.png"}));
+  EXPECT_EQ(backend_.read_key(result), 'k');
+  EXPECT_EQ(backend_.read_key(result), 'k');
+  EXPECT_EQ(backend_.read_line(menu), "typed");  // a text screen asking for a line: not kept
+  FixedScreen graph_prompt(graphics_screen(11));
+  EXPECT_EQ(backend_.read_line(graph_prompt), "typed");
+  EXPECT_EQ(kept(),
+            (std::vector<std::string>{"VELKORI-0001.png", "VELKORI-0002.txt", "VELKORI-0003.png"}));
+  EXPECT_EQ(folder_.contents("pictures/VELKORI-0002.txt"), "\n\nRESULT\n");
 }
 
-TEST_F(SnapshotBackendTest, TheNextFreeNumberIsUsed) {
-  folder_.write("VELKORI-0001.png", "kept");
+TEST_F(SnapshotBackendTest, NumbersTakenByEitherKindAreSkippedAndNothingIsOverwritten) {
+  std::filesystem::create_directory(folder_.path() / "pictures");
+  folder_.write("pictures/VELKORI-0001.txt", "kept");
+  folder_.write("pictures/VELKORI-0002.png", "kept");
   backend_.read_key(graphics_screen(5));
-  EXPECT_EQ(folder_.contents("VELKORI-0001.png"), "kept");
-  EXPECT_TRUE(folder_.exists("VELKORI-0002.png"));
+  EXPECT_EQ(folder_.contents("pictures/VELKORI-0001.txt"), "kept");
+  EXPECT_EQ(folder_.contents("pictures/VELKORI-0002.png"), "kept");
+  EXPECT_EQ(kept().back(), "VELKORI-0003.png");
 }
 
-TEST_F(SnapshotBackendTest, ThePictureIsAPngOfTheScreen) {
-  backend_.read_key(graphics_screen(0));
-  std::string png = folder_.contents("VELKORI-0001.png");
-  ASSERT_GT(png.size(), 24u);
-  EXPECT_EQ(png.substr(1, 3), "PNG");
-  // The header chunk holds the width and height as big-endian 32-bit numbers.
-  auto number_at = [&](std::size_t at) {
-    unsigned value = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-      value = value << 8 | static_cast<unsigned char>(png[at + i]);
-    return value;
+TEST_F(SnapshotBackendTest, APictureIsTheScreenWithEveryPixelAFiveBySixBlock) {
+  ScreenModel graph = graphics_screen(0);
+  graph.background_code = 17;
+  graph.pixels[7 * kPixelWidth + 2] = 2;
+  backend_.read_key(graph);
+  std::string file = folder_.contents("pictures/VELKORI-0001.png");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_memory(&image, file.data(), file.size()), 0);
+  image.format = PNG_FORMAT_RGB;
+  ASSERT_EQ(image.width, 1600u);
+  ASSERT_EQ(image.height, 1200u);
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+  auto at = [&](int x, int y) {
+    const png_byte* p = &rgb[(static_cast<std::size_t>(y) * 1600 + x) * 3];
+    return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
   };
-  EXPECT_EQ(png.substr(12, 4), "IHDR");
-  EXPECT_EQ(number_at(16), 320u);
-  EXPECT_EQ(number_at(20), 200u);
+  struct Case {
+    int x, y;
+    std::string rgb;
+  } cases[] = {
+      {0, 0, "255,255,255"},  {4, 5, "255,255,255"},   // pixel (0, 0), colour 3
+      {5, 0, "0,0,170"},      {0, 6, "0,0,170"},       // its neighbours: the blue background
+      {10, 42, "255,85,255"}, {14, 47, "255,85,255"},  // pixel (2, 7), colour 2
+      {15, 47, "0,0,170"},    {14, 48, "0,0,170"},    {1599, 1199, "0,0,170"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    EXPECT_EQ(at(c.x, c.y), c.rgb);
+  }
+}
+
+TEST_F(SnapshotBackendTest, AFolderThatCannotBeMadeIsSaidOnceAndPicturesStop) {
+  folder_.write("taken", "a file, not a folder");
+  SnapshotBackend backend = make("taken/pictures");
+  ::setenv(kSnapshotVariable, "taken/pictures", 1);
+  EXPECT_EQ(backend.read_key(graphics_screen(1)), 'k');
+  EXPECT_EQ(backend.read_key(text_screen(1, "RESULT")), 'k');
+  EXPECT_EQ(backend.read_key(graphics_screen(2)), 'k');
+  ASSERT_EQ(calls_.size(), 4u);
+  EXPECT_EQ(
+      calls_[0].rfind(
+          "notice Snapshots are off: " + (folder_.path() / "taken/pictures").string() + ": ", 0),
+      0u)
+      << calls_[0];
+  EXPECT_EQ(calls_[1], "read_key");
+  EXPECT_EQ(calls_[3], "read_key");
+  EXPECT_EQ(std::getenv(kSnapshotVariable), nullptr);  // the programs started next keep none
+  EXPECT_EQ(folder_.contents("taken"), "a file, not a folder");
 }
 
 TEST_F(SnapshotBackendTest, EveryCallReachesTheShownBackend) {
-  ScreenModel text;
-  backend_.show(text);
+  ScreenModel menu;
+  backend_.show(menu);
   backend_.beep();
   backend_.pause(7);
-  EXPECT_EQ(backend_.read_key(text), 'k');
+  backend_.notice("hello");
   backend_.end_of_input();
   backend_.release();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"show", "beep", "pause 7", "read_key", "end_of_input",
-                                              "release"}));
-  EXPECT_TRUE(folder_.entries().empty());  // nothing is kept of a screen that is not a graph
+  EXPECT_EQ(calls_, (std::vector<std::string>{"show", "beep", "pause 7", "notice hello",
+                                              "end_of_input", "release"}));
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ class TerminalBackend final : public Backend {
   void beep() override { write_all(out_fd_, "\a"); }
   void pause(int count) override;
   void release() override;
+  void notice(std::string_view text) override;
 
  private:
   void acquire();
@@ -128,6 +129,8 @@ class TerminalBackend final : public Backend {
   ScreenModel last_;  // redrawn when the window changes during a pause
   bool has_last_ = false;
   bool discard_typeahead_ = false;  // set by a pause, honoured by the next input
+  std::string notice_;              // shown outside the screen, again after every clear
+  bool notice_shown_ = false;
 };
 
 TerminalBackend::TerminalBackend(int in_fd, int out_fd, bool alternate_already_on)
@@ -152,6 +155,12 @@ void TerminalBackend::release() {
   restore_terminal(false);  // settings, colours, cursor; the alternate screen stays
   if (alternate_screen_active()) setenv(kHandoverVariable, "1", 1);
   acquired_ = false;
+}
+
+void TerminalBackend::notice(std::string_view text) {
+  notice_ = text;
+  notice_shown_ = false;
+  if (has_last_) draw(last_, false);
 }
 
 // Keys typed during a pause (an animation) must not answer the question that follows it;
@@ -296,8 +305,13 @@ void TerminalBackend::draw(const ScreenModel& screen, bool force_cursor) {
   if (shown_ != (as_image ? Shown::kImage : Shown::kCells)) {
     out += clear_text();
     shown_ = Shown::kUnknown;
+    notice_shown_ = false;
   }
   out += as_image ? image(screen) : cells(screen);
+  if (!notice_.empty() && !notice_shown_) {
+    out += notice_text(notice_, size_.columns, size_.rows, origin_row() + kTermRows);
+    notice_shown_ = true;
+  }
   out += cursor(screen, force_cursor);
   out += kEndUpdate;
   write_all(out_fd_, out);

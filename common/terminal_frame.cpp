@@ -85,6 +85,22 @@ std::vector<std::string> wrap_words(std::string_view text, int width) {
   return lines;
 }
 
+std::string notice_text(std::string_view text, int columns, int rows, int screen_bottom) {
+  const bool below = screen_bottom < rows;
+  std::string shown;
+  int width = 0;
+  for (char ch : text) {
+    auto byte = static_cast<unsigned char>(ch);
+    bool starts_character = (byte & 0xC0) != 0x80;
+    if (below && starts_character && ++width > columns) break;
+    shown += byte < 32 || byte == 127 ? '?' : ch;
+  }
+  // The title is ended by BEL, which every terminal that sets titles takes, so no string
+  // terminator ever stands in the stream.
+  if (!below) return "\033]2;" + shown + "\a";
+  return cursor_to(screen_bottom + 1, 1) + "\033[0;93m\033[K" + shown + "\033[0m";
+}
+
 std::string enlarge_frame(int columns, int rows) {
   std::string out = "\033[0m\033[H\033[2J";
   std::vector<std::string> lines = wrap_words(enlarge_request(columns, rows), columns);

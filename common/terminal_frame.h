@@ -56,6 +56,11 @@ std::string enlarge_request(int columns, int rows);
 /// the width is cut.
 std::vector<std::string> wrap_words(std::string_view text, int width);
 
+/// The escape text that shows a notice outside the screen: on the terminal's row below the
+/// screen when it has one (`screen_bottom` is the last row of the screen, 1-based), cut to
+/// the terminal's width, otherwise as the window title. Control characters show as "?".
+std::string notice_text(std::string_view text, int columns, int rows, int screen_bottom);
+
 /// The whole-terminal text of the enlarge request for a terminal of that size.
 std::string enlarge_frame(int columns, int rows);
 

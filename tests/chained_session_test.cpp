@@ -1,6 +1,7 @@
 // Whole sessions through the built programs, following chain_to from one to the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/testing/program_run.h"
@@ -61,6 +62,49 @@ TEST(ChainedSession, SnapshotsOfGraphicsScreensArePngFiles) {
   ASSERT_TRUE(std::filesystem::exists(png));
   EXPECT_GT(std::filesystem::file_size(png), 100u);
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"TITLE-0001.png"});
+}
+
+TEST(ChainedSession, SnapshotsGoToARelativeFolderMadeUnderTheStartFolder) {
+  ScratchFolder data;
+  // A graph, a result screen that waits for a key (a program that is not there), and the
+  // start screen of the next program: each kept once, whichever program drew it.
+  ProgramRun run = run_program_with("title", "\n2\n\n1\n", data.path().string(),
+                                    {{"ORVANTIS_SNAPSHOTS", "report/graphs"}});
+  EXPECT_EQ(run.exit_status, 0);
+  std::filesystem::path kept = data.path() / "report/graphs";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(kept))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"MAIN-0001.txt", "TITLE-0001.png", "VELKORI-0001.png"}));
+  std::string result = data.contents("report/graphs/MAIN-0001.txt");
+  EXPECT_NE(result.find("\nPROGRAM KELVET IS NOT AVAILABLE - PRESS ANY KEY TO CONTINUE\n"),
+            std::string::npos)
+      << result;
+}
+
+TEST(ChainedSession, ALauncherNamesTheStartFolderForRelativeSnapshots) {
+  ScratchFolder data;
+  ScratchFolder start;
+  ProgramRun run = run_program_with(
+      "title", "\n1\n", data.path().string(),
+      {{"ORVANTIS_SNAPSHOTS", "graphs"}, {"ORVANTIS_START_FOLDER", start.path().string()}});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(start.exists("graphs/TITLE-0001.png"));
+  EXPECT_TRUE(start.exists("graphs/VELKORI-0001.png"));  // the next program of the chain too
+  EXPECT_FALSE(data.exists("graphs"));
+}
+
+TEST(ChainedSession, SnapshotsThatCannotBeWrittenLeaveTheScreensAsTheyAre) {
+  ScratchFolder data;
+  data.write("taken", "a file where the folder would be");
+  ProgramRun plain = run_program_with("title", "\n2\n\n16\n", data.path().string());
+  ProgramRun failing = run_program_with("title", "\n2\n\n16\n", data.path().string(),
+                                        {{"ORVANTIS_SNAPSHOTS", "taken/graphs"}});
+  EXPECT_EQ(failing.exit_status, 0);
+  EXPECT_EQ(failing.output, plain.output);
+  EXPECT_EQ(data.entries(), std::vector<std::string>{"taken"});
 }
 
 TEST(ChainedSession, PixelRowsOnRequest) {
