@@ -1,0 +1,220 @@
+#include "probability_plots/plot_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace orv {
+namespace {
+
+// One insertion pass over the elements `gap` apart (indices from 0 here).
+void gap_pass(std::span<double> x, std::size_t gap) {
+  for (std::size_t i = gap; i < x.size(); ++i) {
+    const double t = x[i];
+    std::size_t j = i;
+    while (j >= gap && x[j - gap] > t) {
+      x[j] = x[j - gap];
+      j -= gap;
+    }
+    x[j] = t;
+  }
+}
+
+bool finite(double v) { return std::isfinite(v); }
+
+bool all_finite(std::span<const double> values) {
+  return std::all_of(values.begin(), values.end(), finite);
+}
+
+struct Sums {
+  double y = 0, yy = 0, s = 0, ys = 0;
+};
+
+Sums sums_of(const ProbabilityPlot& plot) {
+  Sums sums;
+  for (std::size_t i = 0; i < plot.plot_values.size(); ++i) {
+    const double y = plot.plot_values[i];
+    const double s = plot.plot_scores[i];
+    sums.y += y;
+    sums.yy += y * y;
+    sums.s += s;
+    sums.ys += y * s;
+  }
+  return sums;
+}
+
+void normal_estimates(ProbabilityPlot& plot) {
+  const double n = static_cast<double>(plot.plot_values.size());
+  const Sums sums = sums_of(plot);
+  plot.sample_mean = sums.y / n;
+  plot.sample_sd = std::sqrt((sums.yy - sums.y * sums.y / n) / (n - 1));
+}
+
+// Least squares of the score on the plot value: slope b and the value v at score 0.
+void weibull_estimates(ProbabilityPlot& plot) {
+  const double n = static_cast<double>(plot.plot_values.size());
+  const Sums sums = sums_of(plot);
+  const float slope =
+      static_cast<float>((sums.ys - (sums.y / n) * sums.s) / (sums.yy - sums.y * sums.y / n));
+  const float inverse_slope = 1.0f / slope;
+  const double v = sums.y / n - (static_cast<double>(inverse_slope) / n) * sums.s;
+  if (plot.kind == DistributionKind::kWeibull) {
+    plot.weibull_shape = slope;
+    plot.weibull_scale = static_cast<float>(std::exp(v));
+  } else {
+    plot.ev_scale = inverse_slope;
+    plot.ev_location = static_cast<float>(v);
+  }
+}
+
+bool positive_finite(double v) { return finite(v) && v > 0; }
+
+bool estimates_usable(const ProbabilityPlot& plot) {
+  switch (plot.kind) {
+    case DistributionKind::kNormal:
+    case DistributionKind::kLognormal:
+      return finite(plot.sample_mean) && positive_finite(plot.sample_sd);
+    case DistributionKind::kWeibull:
+      return positive_finite(plot.weibull_shape) && positive_finite(plot.weibull_scale) &&
+             finite(std::log(plot.weibull_scale));
+    case DistributionKind::kExtremeValue:
+      return finite(plot.ev_location) && positive_finite(plot.ev_scale);
+  }
+  return false;
+}
+
+}  // namespace
+
+void sort_ascending(std::span<double> observations) {
+  int gap = static_cast<int>(observations.size()) - 1;
+  do {
+    gap = std::max(1, static_cast<int>(std::floor((gap - 2) / 3.0)) + 1);
+    gap_pass(observations, static_cast<std::size_t>(gap));
+  } while (gap > 1);
+}
+
+bool check_positive(DistributionKind kind, std::span<const double> sorted) {
+  if (kind == DistributionKind::kNormal) return true;
+  return !sorted.empty() && sorted.front() > 0;
+}
+
+std::vector<double> plot_values(DistributionKind kind, std::span<const double> sorted) {
+  // The decimal logarithm divides by ln 10 as a single-precision constant.
+  const double ln10 = static_cast<double>(std::log(10.0f));
+  std::vector<double> y(sorted.begin(), sorted.end());
+  for (double& v : y) {
+    if (kind == DistributionKind::kLognormal) v = std::log(v) / ln10;
+    if (kind == DistributionKind::kWeibull) v = std::log(v);
+  }
+  return y;
+}
+
+std::vector<double> plotting_positions(std::size_t n, Censoring censoring, float censored_count) {
+  const float c = censored_count;
+  // The censored count enters at single precision: c - 0.5 and n + c are formed there.
+  const double below = static_cast<double>(c - 0.5f);
+  const double total = static_cast<double>(static_cast<float>(n) + c);
+  std::vector<double> p(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const double i = static_cast<double>(k + 1);
+    switch (censoring) {
+      case Censoring::kNone:
+        p[k] = (i - 0.5) / static_cast<double>(n);
+        break;
+      case Censoring::kLeft:
+        p[k] = (i + below) / total;
+        break;
+      case Censoring::kRight:
+        p[k] = (i - 0.5) / total;
+        break;
+    }
+  }
+  return p;
+}
+
+double normal_score(double p) {
+  if (!(p > 0.0 && p < 1.0)) return std::numeric_limits<double>::quiet_NaN();
+  constexpr double kC0 = 2.515517, kC1 = 0.802853, kC2 = 0.010328;
+  constexpr double kD1 = 1.432788, kD2 = 0.189269, kD3 = 0.001308;
+  const double q = p >= 0.5 ? 1.0 - p : p;
+  const double t = std::sqrt(std::log(1.0 / (q * q)));
+  // The order of the sums is part of the result's last digits: the two higher terms
+  // first, the constant last.
+  const double numerator = (kC1 * t + kC2 * std::pow(t, 2.0)) + kC0;
+  const double denominator = ((kD1 * t + kD2 * std::pow(t, 2.0)) + kD3 * std::pow(t, 3.0)) + 1.0;
+  const double z = t - numerator / denominator;
+  return p <= 0.5 ? -z : z;
+}
+
+double weibull_score(double p) { return std::log(-std::log(1.0 - p)); }
+
+ProbabilityPlot prepare_normal(DistributionKind kind, std::span<const double> sorted) {
+  ProbabilityPlot plot{.kind = kind, .plot_values = plot_values(kind, sorted)};
+  plot.plotting_positions = plotting_positions(sorted.size(), Censoring::kNone, 0.0f);
+  for (double p : plot.plotting_positions) plot.plot_scores.push_back(normal_score(p));
+  normal_estimates(plot);
+  return plot;
+}
+
+ProbabilityPlot prepare_weibull(DistributionKind kind, std::span<const double> sorted,
+                                Censoring censoring, float censored_count) {
+  ProbabilityPlot plot{.kind = kind, .plot_values = plot_values(kind, sorted)};
+  plot.plotting_positions = plotting_positions(sorted.size(), censoring, censored_count);
+  for (double p : plot.plotting_positions) plot.plot_scores.push_back(weibull_score(p));
+  weibull_estimates(plot);
+  return plot;
+}
+
+std::optional<PlotRefusal> count_refusal(std::size_t observation_count) {
+  if (observation_count < 2) return PlotRefusal::kTooFewPoints;
+  return std::nullopt;
+}
+
+std::optional<PlotRefusal> plot_refusal(const ProbabilityPlot& plot) {
+  if (auto refusal = count_refusal(plot.plot_values.size())) return refusal;
+  const bool positions_inside =
+      std::all_of(plot.plotting_positions.begin(), plot.plotting_positions.end(),
+                  [](double p) { return p > 0.0 && p < 1.0; });
+  if (!positions_inside || !all_finite(plot.plot_scores)) return PlotRefusal::kCensoredCount;
+  // Equal values leave the spread and the slope to rounding: refused before either is used.
+  if (plot.plot_values.front() == plot.plot_values.back()) return PlotRefusal::kNoSpread;
+  if (!all_finite(plot.plot_values) || !estimates_usable(plot)) return PlotRefusal::kNoSpread;
+  return std::nullopt;
+}
+
+FittedLine fitted_line_ends(const ProbabilityPlot& plot) {
+  const double y1 = plot.plot_values.front();
+  const double yn = plot.plot_values.back();
+  FittedLine line;
+  switch (plot.kind) {
+    case DistributionKind::kNormal:
+    case DistributionKind::kLognormal: {
+      const double mean = plot.sample_mean, sd = plot.sample_sd;
+      line.low_score = std::max(-3.0, (y1 - mean) / sd);
+      line.high_score = std::min(3.0, (yn - mean) / sd);
+      line.low_value = static_cast<float>(mean + line.low_score * sd);
+      line.high_value = static_cast<float>(mean + line.high_score * sd);
+      return line;
+    }
+    case DistributionKind::kWeibull: {
+      const float beta = plot.weibull_shape;
+      const float log_alpha = std::log(plot.weibull_scale);  // single precision
+      line.low_score = std::max(-5.0, (y1 - log_alpha) * beta);
+      line.high_score = std::min(2.0, (yn - log_alpha) * beta);
+      line.low_value = static_cast<float>(log_alpha + line.low_score / beta);
+      line.high_value = static_cast<float>(log_alpha + line.high_score / beta);
+      return line;
+    }
+    case DistributionKind::kExtremeValue: {
+      const float location = plot.ev_location, scale = plot.ev_scale;
+      line.low_score = std::max(-5.0, (y1 - location) / scale);
+      line.high_score = std::min(2.0, (yn - location) / scale);
+      line.low_value = static_cast<float>(location + scale * line.low_score);
+      line.high_value = static_cast<float>(location + scale * line.high_score);
+      return line;
+    }
+  }
+  return line;
+}
+
+}  // namespace orv

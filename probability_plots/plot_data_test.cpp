@@ -1,0 +1,304 @@
+#include "probability_plots/plot_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace orv {
+namespace {
+
+TEST(SortAscending, SmallAndShuffledSets) {
+  const struct {
+    std::vector<double> in, out;
+  } cases[] = {
+      {{}, {}},
+      {{7}, {7}},
+      {{2, 1}, {1, 2}},
+      {{3, 1, 2}, {1, 2, 3}},
+      {{5, 4, 3, 2, 1, 0}, {0, 1, 2, 3, 4, 5}},
+      {{1, -1, 1, -1, 0}, {-1, -1, 0, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.in));
+    std::vector<double> x = c.in;
+    sort_ascending(x);
+    EXPECT_EQ(x, c.out);
+  }
+  // Every length up to a few gap sequences deep, shuffled.
+  std::mt19937 random(11);
+  for (int n = 0; n <= 260; n += 7) {
+    std::vector<double> x(static_cast<std::size_t>(n));
+    for (double& v : x) v = std::uniform_real_distribution<double>(-50, 50)(random);
+    std::vector<double> expected = x;
+    std::sort(expected.begin(), expected.end());
+    sort_ascending(x);
+    SCOPED_TRACE(n);
+    EXPECT_EQ(x, expected);
+  }
+}
+
+TEST(CheckPositive, OnlyTheNormalKindTakesZeroAndBelow) {
+  const struct {
+    DistributionKind kind;
+    std::vector<double> sorted;
+    bool allowed;
+  } cases[] = {
+      {DistributionKind::kNormal, {-3, 1}, true},
+      {DistributionKind::kLognormal, {0, 1}, false},
+      {DistributionKind::kLognormal, {0.001, 1}, true},
+      {DistributionKind::kWeibull, {-1, 1}, false},
+      {DistributionKind::kExtremeValue, {0, 5}, false},
+      {DistributionKind::kExtremeValue, {1e-300, 5}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    EXPECT_EQ(check_positive(c.kind, c.sorted), c.allowed);
+  }
+}
+
+TEST(PlotValues, TransformEachKind) {
+  const std::vector<double> x = {0.5, 10, 100};
+  const double ln10 = static_cast<double>(std::log(10.0f));
+  const struct {
+    DistributionKind kind;
+    std::vector<double> y;
+  } cases[] = {
+      {DistributionKind::kNormal, {0.5, 10, 100}},
+      {DistributionKind::kLognormal,
+       {std::log(0.5) / ln10, std::log(10.0) / ln10, std::log(100.0) / ln10}},
+      {DistributionKind::kWeibull, {std::log(0.5), std::log(10.0), std::log(100.0)}},
+      {DistributionKind::kExtremeValue, {0.5, 10, 100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    EXPECT_EQ(plot_values(c.kind, x), c.y);
+  }
+  // ln 10 at single precision leaves log10 100 a little off 2.
+  EXPECT_NE(plot_values(DistributionKind::kLognormal, x)[2], 2.0);
+  EXPECT_NEAR(plot_values(DistributionKind::kLognormal, x)[2], 2.0, 1e-7);
+}
+
+TEST(PlottingPositions, ZeroCensoredEqualsNone) {
+  for (std::size_t n : {1u, 2u, 7u, 250u}) {
+    SCOPED_TRACE(n);
+    const std::vector<double> none = plotting_positions(n, Censoring::kNone, 0);
+    EXPECT_EQ(plotting_positions(n, Censoring::kLeft, 0), none);
+    EXPECT_EQ(plotting_positions(n, Censoring::kRight, 0), none);
+    EXPECT_DOUBLE_EQ(none.front(), 0.5 / static_cast<double>(n));
+  }
+}
+
+TEST(PlottingPositions, EndsUnderCensoring) {
+  const struct {
+    std::size_t n;
+    Censoring censoring;
+    float c;
+    double first, last;
+  } cases[] = {
+      {10, Censoring::kRight, 5, 0.5 / 15, 9.5 / 15},
+      {10, Censoring::kLeft, 5, 5.5 / 15, 14.5 / 15},
+      {4, Censoring::kRight, 2.5f, 0.5 / 6.5, 3.5 / 6.5},
+      {4, Censoring::kLeft, 2.5f, 3.0 / 6.5, 6.0 / 6.5},
+      {20, Censoring::kLeft, 1, 1.5 / 21, 20.5 / 21},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    const std::vector<double> p = plotting_positions(c.n, c.censoring, c.c);
+    ASSERT_EQ(p.size(), c.n);
+    EXPECT_DOUBLE_EQ(p.front(), c.first);
+    EXPECT_DOUBLE_EQ(p.back(), c.last);
+  }
+}
+
+TEST(PlottingPositions, CountEntersAtSinglePrecision) {
+  // 0.1 is not a float: n + c is the float sum, not the double one.
+  const std::vector<double> p = plotting_positions(3, Censoring::kRight, 0.1f);
+  EXPECT_EQ(p.back(), 2.5 / static_cast<double>(3.0f + 0.1f));
+  EXPECT_NE(p.back(), 2.5 / 3.1);
+}
+
+TEST(Scores, NormalScoresOfKnownPositions) {
+  const struct {
+    double p, z;
+  } cases[] = {
+      {0.05, -1.645211},
+      {0.25, -0.674189},
+      {0.9, 1.281729},
+      {0.95, 1.645211},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.p);
+    EXPECT_NEAR(normal_score(c.p), c.z, 1e-6);
+  }
+  EXPECT_TRUE(std::isnan(normal_score(0)));
+  EXPECT_TRUE(std::isnan(normal_score(1)));
+}
+
+TEST(Scores, OddCountPutsTheMiddleAtZero) {
+  for (std::size_t n : {3u, 5u, 21u, 249u}) {
+    SCOPED_TRACE(n);
+    const std::vector<double> p = plotting_positions(n, Censoring::kNone, 0);
+    const double middle = p[n / 2];
+    EXPECT_EQ(middle, 0.5);
+    EXPECT_NEAR(normal_score(middle), 0.0, 1e-6);
+  }
+}
+
+TEST(Scores, WeibullScores) {
+  EXPECT_NEAR(weibull_score(1 - std::exp(-1.0)), 0.0, 1e-15);
+  EXPECT_NEAR(weibull_score(0.5), std::log(std::log(2.0)), 1e-15);
+  EXPECT_FALSE(std::isfinite(weibull_score(1)));
+  EXPECT_FALSE(std::isfinite(weibull_score(0)));
+}
+
+TEST(PrepareNormal, MeanAndStandardDeviation) {
+  const std::vector<double> x = {1, 2, 3, 4, 5};
+  const ProbabilityPlot normal = prepare_normal(DistributionKind::kNormal, x);
+  EXPECT_DOUBLE_EQ(normal.sample_mean, 3);
+  EXPECT_DOUBLE_EQ(normal.sample_sd, std::sqrt(2.5));
+  ASSERT_EQ(normal.plot_scores.size(), 5u);
+  EXPECT_NEAR(normal.plot_scores[2], 0, 1e-6);
+  EXPECT_LT(normal.plot_scores[0], normal.plot_scores[1]);
+
+  // The lognormal estimates are those of log10 x.
+  const std::vector<double> powers = {10, 100, 1000};
+  const ProbabilityPlot lognormal = prepare_normal(DistributionKind::kLognormal, powers);
+  EXPECT_NEAR(lognormal.sample_mean, 2, 1e-6);
+  EXPECT_NEAR(lognormal.sample_sd, 1, 1e-6);
+}
+
+// Observations that lie exactly on the line of a Weibull (or extreme value) distribution
+// give back its parameters.
+std::vector<double> on_the_line(DistributionKind kind, std::size_t n, double a, double b,
+                                Censoring censoring = Censoring::kNone, float c = 0) {
+  std::vector<double> x;
+  for (double p : plotting_positions(n, censoring, c)) {
+    const double s = weibull_score(p);
+    x.push_back(kind == DistributionKind::kWeibull ? a * std::exp(s / b) : a + b * s);
+  }
+  return x;
+}
+
+TEST(PrepareWeibull, RecoversTheParametersOfExactData) {
+  const std::vector<double> weibull = on_the_line(DistributionKind::kWeibull, 20, 100, 2);
+  const ProbabilityPlot w =
+      prepare_weibull(DistributionKind::kWeibull, weibull, Censoring::kNone, 0);
+  EXPECT_NEAR(w.weibull_scale, 100, 1e-3);
+  EXPECT_NEAR(w.weibull_shape, 2, 1e-5);
+
+  const std::vector<double> ev = on_the_line(DistributionKind::kExtremeValue, 15, 275, 40);
+  const ProbabilityPlot e =
+      prepare_weibull(DistributionKind::kExtremeValue, ev, Censoring::kNone, 0);
+  EXPECT_NEAR(e.ev_location, 275, 1e-3);
+  EXPECT_NEAR(e.ev_scale, 40, 1e-4);
+}
+
+TEST(PrepareWeibull, ExtremeValueSetInsideItsRange) {
+  const std::vector<double> x = {150, 180, 205, 230, 250, 270, 300, 320, 345, 370, 400};
+  for (Censoring censoring : {Censoring::kNone, Censoring::kLeft, Censoring::kRight}) {
+    SCOPED_TRACE(static_cast<int>(censoring));
+    const ProbabilityPlot plot = prepare_weibull(DistributionKind::kExtremeValue, x, censoring, 2);
+    EXPECT_GT(plot.ev_location, 150);
+    EXPECT_LT(plot.ev_location, 400);
+    EXPECT_GT(plot.ev_scale, 0);
+    EXPECT_FALSE(plot_refusal(plot).has_value());
+  }
+}
+
+TEST(PlotRefusal, UnusablePlots) {
+  const std::vector<double> five = {1, 2, 3, 4, 5};
+  const std::vector<double> equal = {4, 4, 4};
+  const std::vector<double> one = {4};
+  const auto weibull = [](const std::vector<double>& x, Censoring censoring, float c) {
+    return plot_refusal(prepare_weibull(DistributionKind::kWeibull, x, censoring, c));
+  };
+  const auto normal = [](const std::vector<double>& x) {
+    return plot_refusal(prepare_normal(DistributionKind::kNormal, x));
+  };
+  const struct {
+    const char* what;
+    std::optional<PlotRefusal> got, expected;
+  } cases[] = {
+      {"normal of five", normal(five), std::nullopt},
+      {"normal of one", normal(one), PlotRefusal::kTooFewPoints},
+      {"normal of none", normal({}), PlotRefusal::kTooFewPoints},
+      {"normal all equal", normal(equal), PlotRefusal::kNoSpread},
+      {"weibull all equal", weibull(equal, Censoring::kNone, 0), PlotRefusal::kNoSpread},
+      {"weibull of one", weibull(one, Censoring::kNone, 0), PlotRefusal::kTooFewPoints},
+      {"values too large", normal({1e200, 2e200}), PlotRefusal::kNoSpread},
+      {"right, n + c zero", weibull(five, Censoring::kRight, -5), PlotRefusal::kCensoredCount},
+      {"left, n + c below zero", weibull(five, Censoring::kLeft, -7), PlotRefusal::kCensoredCount},
+      {"right, last position 1", weibull(five, Censoring::kRight, -0.5f),
+       PlotRefusal::kCensoredCount},
+      {"left, first position 0", weibull(five, Censoring::kLeft, -0.5f),
+       PlotRefusal::kCensoredCount},
+      {"right, count beyond the scores", weibull(five, Censoring::kRight, 1e30f),
+       PlotRefusal::kCensoredCount},
+      {"right, small negative count", weibull(five, Censoring::kRight, -0.4f), std::nullopt},
+      {"left, fractional count", weibull(five, Censoring::kLeft, 2.7f), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.got, c.expected);
+  }
+}
+
+TEST(FittedLine, UnclampedEndsMeetTheExtremeValues) {
+  const std::vector<double> x = {2.1, 2.9, 3.4, 4.0, 4.8, 6.2};
+  for (DistributionKind kind : {DistributionKind::kNormal, DistributionKind::kLognormal,
+                                DistributionKind::kWeibull, DistributionKind::kExtremeValue}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const ProbabilityPlot plot = uses_normal_scores(kind)
+                                     ? prepare_normal(kind, x)
+                                     : prepare_weibull(kind, x, Censoring::kNone, 0);
+    const FittedLine line = fitted_line_ends(plot);
+    EXPECT_NEAR(line.low_value, plot.plot_values.front(), 1e-5);
+    EXPECT_NEAR(line.high_value, plot.plot_values.back(), 1e-5);
+    EXPECT_LT(line.low_score, line.high_score);
+  }
+}
+
+TEST(FittedLine, ScoresHeldWithinTheGraphs) {
+  // One far outlier below twenty equal values puts the low end beyond -3 deviations.
+  std::vector<double> outlier(20, 0.0);
+  outlier.insert(outlier.begin(), -100);
+  const ProbabilityPlot normal = prepare_normal(DistributionKind::kNormal, outlier);
+  const FittedLine n = fitted_line_ends(normal);
+  EXPECT_EQ(n.low_score, -3);
+  EXPECT_EQ(n.low_value, static_cast<float>(normal.sample_mean - 3 * normal.sample_sd));
+  EXPECT_LT(n.high_score, 3);
+
+  // Exact Weibull data whose censoring puts the first score below -5 (many points above
+  // them) or the last above 2 (many below).
+  const struct {
+    Censoring censoring;
+    float c;
+    double low_score, high_score;
+  } cases[] = {{Censoring::kRight, 100, -5, 0}, {Censoring::kLeft, 1000, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.c);
+    const std::vector<double> x =
+        on_the_line(DistributionKind::kWeibull, 10, 50, 1.5, c.censoring, c.c);
+    const ProbabilityPlot weibull =
+        prepare_weibull(DistributionKind::kWeibull, x, c.censoring, c.c);
+    ASSERT_FALSE(plot_refusal(weibull).has_value());
+    const FittedLine w = fitted_line_ends(weibull);
+    const float log_alpha = std::log(weibull.weibull_scale);
+    if (c.low_score != 0) {
+      EXPECT_LT(weibull.plot_scores.front(), -5);
+      EXPECT_EQ(w.low_score, -5);
+      EXPECT_EQ(w.low_value, static_cast<float>(log_alpha - 5.0 / weibull.weibull_shape));
+    }
+    if (c.high_score != 0) {
+      EXPECT_GT(weibull.plot_scores.back(), 2);
+      EXPECT_EQ(w.high_score, 2);
+      EXPECT_EQ(w.high_value, static_cast<float>(log_alpha + 2.0 / weibull.weibull_shape));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orv
