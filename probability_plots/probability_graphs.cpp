@@ -1,0 +1,76 @@
+#include "probability_plots/probability_graphs.h"
+
+namespace orv {
+namespace {
+
+constexpr int kChartBackground = 16;
+constexpr int kFrameColor = 2;
+constexpr int kPointColor = 1;
+constexpr int kFillColor = 3;
+constexpr int kLineColor = 3;
+
+void draw_frame(Console& console, const GraphFrame& frame) {
+  for (const Segment& axis : {frame.horizontal_axis, frame.vertical_axis})
+    console.draw_line(axis.x1, axis.y1, axis.x2, axis.y2, kFrameColor);
+  const DottedLines& rows = frame.horizontal_dots;
+  for (int y : rows.at)
+    for (int x = rows.from; x <= rows.to; x += rows.step) console.draw_point(x, y, kFrameColor);
+  const DottedLines& columns = frame.vertical_dots;
+  for (int x : columns.at)
+    for (int y = columns.from; y <= columns.to; y += columns.step)
+      console.draw_point(x, y, kFrameColor);
+}
+
+// Without a line end: one on the bottom row would scroll the graph.
+void draw_texts(Console& console, const std::vector<GraphText>& texts) {
+  for (const GraphText& text : texts) {
+    console.locate(text.row, text.column);
+    console.print(text.text);
+  }
+}
+
+void draw_points(Console& console, const GraphScale& scale, const ProbabilityPlot& plot) {
+  for (std::size_t i = 0; i < plot.plot_values.size(); ++i) {
+    const std::optional<Pixel> pixel = point_pixel(scale, plot.plot_values[i], plot.plot_scores[i]);
+    if (!pixel) continue;
+    console.draw_circle(pixel->x, pixel->y, 1, kPointColor);
+    console.flood_fill(pixel->x, pixel->y, kFillColor, kPointColor);
+  }
+}
+
+}  // namespace
+
+DrawnGraph draw_probability_graph(Console& console, GraphKind graph, const ProbabilityPlot& plot,
+                                  const DataAxis& axis) {
+  const GraphScale scale = graph_scale(graph, axis);
+  console.set_graphics_mode();
+  console.set_graphics_color(kChartBackground);
+  draw_frame(console, graph_frame(graph));
+  draw_texts(console, texts_before_points(graph, plot.kind, axis));
+  draw_points(console, scale, plot);
+  draw_texts(console, texts_after_points(graph, plot.kind));
+  return {scale, console.save_screen(0, 0, kPixelWidth - 1, kPixelHeight - 1)};
+}
+
+DrawnGraph draw_normal_graph_y(Console& console, const ProbabilityPlot& plot,
+                               const DataAxis& axis) {
+  return draw_probability_graph(console, GraphKind::kNormalY, plot, axis);
+}
+
+DrawnGraph draw_normal_graph_x(Console& console, const ProbabilityPlot& plot,
+                               const DataAxis& axis) {
+  return draw_probability_graph(console, GraphKind::kNormalX, plot, axis);
+}
+
+DrawnGraph draw_weibull_graph(Console& console, const ProbabilityPlot& plot, const DataAxis& axis) {
+  return draw_probability_graph(console, GraphKind::kWeibull, plot, axis);
+}
+
+void draw_fitted_line(Console& console, const GraphScale& scale, const FittedLine& line) {
+  const std::optional<Pixel> low = line_end_pixel(scale, line.low_value, line.low_score);
+  const std::optional<Pixel> high = line_end_pixel(scale, line.high_value, line.high_score);
+  if (!low || !high) return;
+  console.draw_line(low->x, low->y, high->x, high->y, kLineColor);
+}
+
+}  // namespace orv

@@ -1,0 +1,158 @@
+#include "probability_plots/probability_graphs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "common/testing/scripted_session.h"
+
+namespace orv {
+namespace {
+
+using testing::ScriptedSession;
+
+struct Drawn {
+  DrawnGraph graph;
+  ProbabilityPlot plot;
+};
+
+// Draws the graph of `x` in a session of its own and leaves it on the screen.
+Drawn draw(ScriptedSession& session, GraphKind graph, DistributionKind kind,
+           const std::vector<double>& x) {
+  Drawn drawn;
+  drawn.plot = uses_normal_scores(kind) ? prepare_normal(kind, x)
+                                        : prepare_weibull(kind, x, Censoring::kNone, 0);
+  const DataAxis axis = data_axis_scale(drawn.plot.plot_values.front(),
+                                        drawn.plot.plot_values.back(), axis_variant(graph));
+  EXPECT_EQ(session.run([&](Console& console) {
+    drawn.graph = draw_probability_graph(console, graph, drawn.plot, axis);
+  }),
+            "returned");
+  return drawn;
+}
+
+std::vector<double> counting(int n) {
+  std::vector<double> x;
+  for (int i = 1; i <= n; ++i) x.push_back(i);
+  return x;
+}
+
+TEST(ProbabilityGraphs, NormalGraphFrameGridAndPoints) {
+  ScriptedSession session("");
+  const Drawn drawn =
+      draw(session, GraphKind::kNormalY, DistributionKind::kNormal, {2, 4, 5, 6, 9});
+  // Axes in colour 2 along their whole length, away from the points.
+  for (int x : {60, 100, 250, 316}) EXPECT_EQ(session.pixel(x, 174), 2) << x;
+  for (int y : {19, 100, 174}) EXPECT_EQ(session.pixel(60, y), 2) << y;
+  EXPECT_EQ(session.pixel(317, 174), 0);
+  // Dotted grid: every fifth pixel.
+  EXPECT_EQ(session.pixel(65, 45), 2);
+  EXPECT_EQ(session.pixel(66, 45), 0);
+  EXPECT_EQ(session.pixel(188, 29), 2);
+  EXPECT_EQ(session.pixel(188, 30), 0);
+  EXPECT_EQ(session.pixel(316, 169), 2);
+  // Each point: its pixel filled with colour 3 inside a colour-1 ring.
+  for (std::size_t i = 0; i < drawn.plot.plot_values.size(); ++i) {
+    const Pixel p =
+        *point_pixel(drawn.graph.scale, drawn.plot.plot_values[i], drawn.plot.plot_scores[i]);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(session.pixel(p.x, p.y), 3);
+    EXPECT_EQ(session.pixel(p.x - 1, p.y), 1);
+    EXPECT_EQ(session.pixel(p.x + 1, p.y), 1);
+  }
+  EXPECT_EQ(session.text_at(1, 17, 11), "NORMAL PLOT");
+  EXPECT_EQ(session.text_at(3, 3, 5), "99.87");
+  // The whole screen is kept, text cells included.
+  EXPECT_EQ(drawn.graph.image.width, 320);
+  EXPECT_EQ(drawn.graph.image.height, 200);
+}
+
+TEST(ProbabilityGraphs, LowEndZeroLabels) {
+  // 1 to 21: axis low 1 - 0.05 * 20 = 0.
+  ScriptedSession vertical("");
+  draw(vertical, GraphKind::kNormalY, DistributionKind::kNormal, counting(21));
+  EXPECT_EQ(vertical.text_at(23, 7, 3), " 0 ");
+  ScriptedSession horizontal("");
+  draw(horizontal, GraphKind::kNormalX, DistributionKind::kNormal, counting(21));
+  EXPECT_EQ(horizontal.text_at(22, 5, 3), "  0");
+}
+
+TEST(ProbabilityGraphs, LognormalCaptionDownwards) {
+  ScriptedSession session("");
+  draw(session, GraphKind::kNormalX, DistributionKind::kLognormal, {1, 10, 100, 1000});
+  EXPECT_EQ(session.text_at(11, 1, 1), "l");
+  EXPECT_EQ(session.text_at(12, 1, 1), "o");
+  EXPECT_EQ(session.text_at(13, 1, 1), "g");
+  EXPECT_EQ(session.text_at(14, 1, 1), " ");
+  EXPECT_EQ(session.text_at(15, 1, 1), "x");
+  EXPECT_EQ(session.text_at(25, 20, 7), "percent");
+}
+
+TEST(ProbabilityGraphs, WeibullPointsBeyondTheScoreRange) {
+  // From 75 observations on the first score is below -5: the first point sits on the
+  // axis row (y 175.17 rounds to 175); with 100 it lies clearly below (y 182).
+  const struct {
+    int n;
+    int first_y;
+  } cases[] = {{75, 175}, {100, 182}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    ScriptedSession session("");
+    const Drawn drawn =
+        draw(session, GraphKind::kWeibull, DistributionKind::kWeibull, counting(c.n));
+    EXPECT_LT(drawn.plot.plot_scores.front(), -5);
+    const Pixel first = *point_pixel(drawn.graph.scale, drawn.plot.plot_values.front(),
+                                     drawn.plot.plot_scores.front());
+    EXPECT_EQ(first.y, c.first_y);
+    EXPECT_EQ(session.pixel(first.x, first.y), 3);
+    EXPECT_EQ(session.pixel(first.x, first.y - 1), 1);
+    EXPECT_EQ(session.text_at(25, 22, 4), "ln x");
+  }
+}
+
+TEST(ProbabilityGraphs, ClampedFittedLineEndsOnTheFrame) {
+  // Right censoring of many points puts the first score below -5; the line is held at -5.
+  std::vector<double> x;
+  for (double p : plotting_positions(10, Censoring::kRight, 100))
+    x.push_back(std::exp(weibull_score(p)));
+  const ProbabilityPlot plot =
+      prepare_weibull(DistributionKind::kWeibull, x, Censoring::kRight, 100);
+  const DataAxis axis =
+      data_axis_scale(plot.plot_values.front(), plot.plot_values.back(), AxisVariant::kA);
+  const FittedLine line = fitted_line_ends(plot);
+  ASSERT_EQ(line.low_score, -5);
+  ScriptedSession session("");
+  GraphScale scale;
+  session.run([&](Console& console) {
+    scale = draw_weibull_graph(console, plot, axis).scale;
+    draw_fitted_line(console, scale, line);
+  });
+  const Pixel low = *line_end_pixel(scale, line.low_value, line.low_score);
+  const Pixel high = *line_end_pixel(scale, line.high_value, line.high_score);
+  EXPECT_EQ(low.y, 175);
+  EXPECT_EQ(session.pixel(low.x, low.y), 3);
+  EXPECT_EQ(session.pixel(high.x, high.y), 3);
+  EXPECT_LT(high.y, low.y);
+
+  // A normal line whose ends are held at -3 and 3 meets the frame's score limits.
+  const FittedLine held{.low_score = -3, .high_score = 3, .low_value = 1, .high_value = 9};
+  const ProbabilityPlot three =
+      prepare_normal(DistributionKind::kNormal, std::vector<double>{1, 5, 9});
+  const DataAxis nine = data_axis_scale(1, 9, AxisVariant::kA);
+  ScriptedSession normal("");
+  GraphScale normal_scale;
+  normal.run([&](Console& console) {
+    normal_scale = draw_normal_graph_y(console, three, nine).scale;
+    draw_fitted_line(console, normal_scale, held);
+  });
+  const Pixel bottom = *line_end_pixel(normal_scale, held.low_value, held.low_score);
+  const Pixel top = *line_end_pixel(normal_scale, held.high_value, held.high_score);
+  EXPECT_EQ(bottom.y, 175);
+  EXPECT_EQ(top.y, 20);
+  EXPECT_EQ(normal.pixel(bottom.x, bottom.y), 3);
+  EXPECT_EQ(normal.pixel(top.x, top.y), 3);
+}
+
+}  // namespace
+}  // namespace orv
