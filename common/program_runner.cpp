@@ -1,6 +1,7 @@
 #include "common/program_runner.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -164,6 +165,9 @@ std::string find_program(const std::string& folder, std::string_view program) {
 int run_program(std::string_view name, int argc, char** argv, void (*body)(Console&)) {
   (void)argc;
   (void)argv;
+  // A file-size limit then fails the write (EFBIG) instead of killing the program without
+  // a word: the store reports it as a full disk and cuts the file back to whole lines.
+  ::signal(SIGXFSZ, SIG_IGN);
   UnbufferedInput input_buffer;
   std::istream input(&input_buffer);
   Result<std::unique_ptr<Backend>> chosen = choose_backend(name, input);

@@ -3,9 +3,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+
+#include "datastore/store_journal.h"
 
 namespace orv {
 namespace {
+
+// Long enough for any other program to finish its change (milliseconds), short enough
+// that a program stopped while holding the lock costs a message, not a hang.
+constexpr std::chrono::milliseconds kLockPatience{5000};
 
 const std::string kIndexPath(kIndexFile);
 const std::string kMasterPath(kMasterList);
@@ -34,18 +41,9 @@ Status remove_from_list(const std::string& path, std::string_view name) {
   return write_name_list(path, names.value());
 }
 
-// Cleans up after a failed save: the writer is closed and, when `remove_file`, the new empty
-// data file deleted. A clean-up step that fails adds its message to the failure's, so that
-// the user learns what was left behind (an empty file then blocks its name).
-Error abandon_save(DataFileWriter& writer, const std::string& file, bool remove_file,
-                   Error failure) {
-  if (Status closed = writer.close(); !closed) failure.message += "; " + closed.error().message;
-  if (remove_file) {
-    if (Status deleted = delete_data_file(file); !deleted) {
-      failure.message += "; " + deleted.error().message;
-    }
-  }
-  return failure;
+bool is_empty_plain_file(const std::string& name) {
+  struct stat info {};
+  return ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0;
 }
 
 // lstat, not stat: a link of that name is an existing entry even when it leads nowhere.
@@ -57,7 +55,11 @@ bool entry_exists(const std::string& name) {
 }  // namespace
 
 DataStore::DataStore()
-    : ignore_case_(current_folder_ignores_case()), name_max_(current_folder_name_max()) {}
+    : ignore_case_(current_folder_ignores_case()), name_max_(current_folder_name_max()) {
+  // So that nothing a killed program left outlives the next start. A recovery that fails
+  // here fails again, with its message, at the next save or destroy, which needs it first.
+  if (has_leftovers()) (void)recover();
+}
 
 DataStore::DataStore(bool ignore_case, std::size_t name_max)
     : ignore_case_(ignore_case), name_max_(name_max) {}
@@ -98,6 +100,8 @@ Result<std::vector<std::string>> DataStore::list_names() const {
 }
 
 Status DataStore::add_name(std::string_view name) {
+  Result<StoreLock> lock = StoreLock::take(kLockPatience);
+  if (!lock) return lock.error();
   Status index = append_to_list(kIndexPath, name);
   if (!index) return index;
   step(StoreStep::kIndexWritten);
@@ -105,6 +109,12 @@ Status DataStore::add_name(std::string_view name) {
 }
 
 Status DataStore::remove_name(std::string_view name) {
+  Result<StoreLock> lock = StoreLock::take(kLockPatience);
+  if (!lock) return lock.error();
+  return unlist(name);
+}
+
+Status DataStore::unlist(std::string_view name) {
   Status master = remove_from_list(kMasterPath, name);
   if (!master) return master;
   step(StoreStep::kMasterRewritten);
@@ -112,6 +122,60 @@ Status DataStore::remove_name(std::string_view name) {
   if (!index) return index;
   step(StoreStep::kIndexRewritten);
   return Done{};
+}
+
+Status DataStore::recover() {
+  Result<StoreLock> lock = StoreLock::take(kLockPatience);
+  if (!lock) return lock.error();
+  return recover_locked();
+}
+
+Status DataStore::recover_locked() {
+  Result<std::optional<PendingChange>> intent = read_intent();
+  if (!intent) return intent.error();
+  if (const std::optional<PendingChange>& change = intent.value()) {
+    Status finished = change->kind == PendingChange::Kind::kSave ? finish_save(change->name)
+                                                                 : finish_destroy(change->name);
+    if (!finished) return finished;
+    if (Status cleared = clear_intent(); !cleared) return cleared;
+  }
+  Result<std::vector<std::string>> index = read_name_list(kIndexPath);
+  if (!index) return index.error();
+  Result<std::vector<std::string>> master = read_name_list(kMasterPath);
+  if (!master) return master.error();
+  std::vector<std::string> listed = std::move(index.value());
+  listed.insert(listed.end(), master.value().begin(), master.value().end());
+  return remove_stale_temporaries(listed);
+}
+
+// A save cut short: listed in the index means it got past its listing and stands;
+// otherwise its data file is the empty one it created and nothing refers to it.
+Status DataStore::finish_save(std::string_view name) {
+  Result<std::vector<std::string>> index = read_name_list(kIndexPath);
+  if (!index) return index.error();
+  if (std::find(index.value().begin(), index.value().end(), name) != index.value().end()) {
+    Result<std::vector<std::string>> master = read_name_list(kMasterPath);
+    if (!master) return master.error();
+    if (std::find(master.value().begin(), master.value().end(), name) != master.value().end()) {
+      return Done{};
+    }
+    return append_to_list(kMasterPath, name);
+  }
+  std::string file(name);
+  if (!is_data_file_name(name, ignore_case_) || !is_empty_plain_file(file)) return Done{};
+  return delete_data_file(file);
+}
+
+// Every step tolerates having been done already, so a destroy cut short anywhere is
+// finished by running it again. A hand-edited index could list "FILES" or "../x"; such a
+// name is never a file to delete, only unlisted.
+Status DataStore::finish_destroy(std::string_view name) {
+  if (is_data_file_name(name, ignore_case_)) {
+    Status deleted = delete_data_file(std::string(name));
+    if (!deleted) return deleted;
+  }
+  step(StoreStep::kDataFileDeleted);
+  return unlist(name);
 }
 
 Result<NewNameCheck> DataStore::check_new_name(
@@ -128,39 +192,85 @@ Result<NewNameCheck> DataStore::check_new_name(
 }
 
 Result<DataFileWriter> DataStore::create_data_set(std::string_view name) {
+  Result<StoreLock> lock = StoreLock::take(kLockPatience);
+  if (!lock) return lock.error();
+  if (Status recovered = recover_locked(); !recovered) return recovered.error();
+  // Another program may have saved the name since it was checked free.
+  Result<bool> taken = is_taken(name);
+  if (!taken) return taken.error();
   std::string file(name);
+  if (taken.value()) return Error{Failure::kBadData, file + ": saved meanwhile"};
+  if (Status intent = write_intent({PendingChange::Kind::kSave, file}); !intent) {
+    return intent.error();
+  }
+  step(StoreStep::kIntentWritten);
   Result<DataFileWriter> writer = DataFileWriter::open(file, DataFileMode::kCreateNew);
-  if (!writer) return writer;
+  if (!writer) {
+    // Nothing was changed; the record is dropped. (Should that fail, the next recovery
+    // removes the file of that name only if it is empty: no byte can be lost.)
+    (void)clear_intent();
+    return writer;
+  }
   step(StoreStep::kDataFileCreated);
-  Status index = append_to_list(kIndexPath, name);
-  if (!index) {
-    // Nothing refers to the new empty file yet; leave no trace of the failed save.
-    return abandon_save(writer.value(), file, true, index.error());
+  bool left_listed = false;
+  if (Status listed = list_new_name(name, &left_listed); !listed) {
+    // Nothing refers to the new empty file unless the index still names it (then the
+    // recovery completes the save). A clean-up step that fails adds its message, so that
+    // the user learns what was left behind; the intent record then stays for the recovery.
+    Error failure = listed.error();
+    if (!left_listed) {
+      if (Status deleted = delete_data_file(file); !deleted) {
+        failure.message += "; " + deleted.error().message;
+      } else if (Status cleared = clear_intent(); !cleared) {
+        failure.message += "; " + cleared.error().message;
+      }
+    }
+    return failure;
   }
-  step(StoreStep::kIndexWritten);
-  Status master = append_to_list(kMasterPath, name);
-  if (!master) {
-    // Take the name back out of the index; only when that worked is the file unlisted and
-    // safe to remove. Otherwise it stays a listed (empty) data set that can be destroyed.
-    Status unlisted = remove_from_list(kIndexPath, name);
-    Error failure = master.error();
-    if (!unlisted) failure.message += "; " + unlisted.error().message;
-    return abandon_save(writer.value(), file, unlisted.ok(), std::move(failure));
-  }
+  step(StoreStep::kMasterWritten);
+  // The save is whole; a record that cannot be removed now is removed by the next
+  // recovery, which then finds nothing to do.
+  (void)clear_intent();
   return writer;
 }
 
-// The data file goes first: a crash or a failed list rewrite then leaves at worst a listed
-// name without its file, which reads as not found and is unlisted by destroying it again.
-// The other order could leave an unlisted file that blocks its name for good.
-Status DataStore::destroy_data_set(std::string_view name) {
-  // A hand-edited index could list "FILES" or "../x"; such a name is never a file to delete.
-  if (is_data_file_name(name, ignore_case_)) {
-    Status deleted = delete_data_file(std::string(name));
-    if (!deleted) return deleted;
+// The index first, then the master list. A failed master list takes the name back out of
+// the index, so that a failed save leaves no trace; when even that fails, the name stays
+// in the index (`left_listed`) and the recovery completes the save.
+Status DataStore::list_new_name(std::string_view name, bool* left_listed) {
+  Status index = append_to_list(kIndexPath, name);
+  if (!index) return index;
+  step(StoreStep::kIndexWritten);
+  Status master = append_to_list(kMasterPath, name);
+  if (master) return master;
+  Error failure = master.error();
+  if (Status unlisted = remove_from_list(kIndexPath, name); !unlisted) {
+    failure.message += "; " + unlisted.error().message;
+    *left_listed = true;
   }
-  step(StoreStep::kDataFileDeleted);
-  return remove_name(name);
+  return failure;
+}
+
+Status DataStore::destroy_data_set(std::string_view name) {
+  Result<StoreLock> lock = StoreLock::take(kLockPatience);
+  if (!lock) return lock.error();
+  if (Status recovered = recover_locked(); !recovered) return recovered;
+  if (Status intent = write_intent({PendingChange::Kind::kDestroy, std::string(name)}); !intent) {
+    return intent;
+  }
+  step(StoreStep::kIntentWritten);
+  Status done = finish_destroy(name);
+  if (!done) {
+    // A data file that could not be deleted leaves everything as it was: the record goes.
+    // A list that could not be rewritten keeps the record: the next change, or the next
+    // start, carries the destroy on.
+    if (is_data_file_name(name, ignore_case_) && file_exists(std::string(name))) {
+      (void)clear_intent();
+    }
+    return done;
+  }
+  (void)clear_intent();  // as in a save: a record left is cleared by the next recovery
+  return Done{};
 }
 
 Result<std::vector<std::string>> DataStore::read_items(std::string_view name) const {

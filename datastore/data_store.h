@@ -1,13 +1,29 @@
 // The data store of the current folder: the index file, the master list and one data
-// file per data set. Every rewrite of a list is atomic; the order of the steps of a save
-// and of a destroy is chosen so that a crash between any two steps never loses a listed
-// data set's data and never leaves a list unreadable:
-//   save:    data file created (new, never over another file), then FILES, then MASTER;
-//   destroy: the data file deleted, then MASTER, then FILES.
-// A crash between the two list rewrites leaves the name in FILES only: it can still be
-// viewed, used and destroyed, and it is still taken for a new name. A crash during a
-// destroy leaves at worst a listed name without its data file, which reads as not found
-// and is unlisted by destroying it again; no data file is ever left unlisted.
+// file per data set. Every rewrite of a list is atomic (a temporary file, flushed, renamed
+// over the list). A program changes the lists only while it holds the folder's lock
+// (store_journal.h), so two programs in one folder never lose each other's updates, and
+// it writes an intent record before a change and removes it after, so that a kill at any
+// point leaves a state the next program clears by itself:
+//
+//   save N:    lock; intent "SAVE N"; data file N created empty (O_EXCL: never over
+//              another file); N appended to FILES; then to MASTER; intent removed; unlock.
+//              The observations are appended afterwards, each line whole.
+//   destroy N: lock; intent "DESTROY N"; data file N deleted; N removed from MASTER; then
+//              from FILES; intent removed; unlock.
+//
+// Recovery (recover(), run at program start and under the lock before every change):
+//   "SAVE N" with N in FILES   the save got past its listing: N is added to MASTER where
+//                              it is missing; the data set stands.
+//   "SAVE N" with N not listed the save never listed N: its data file, created empty
+//                              and never written, is removed, so it blocks no name.
+//   "DESTROY N"                the destroy is carried out to its end (every step may be
+//                              done twice).
+//   then the intent record is removed, and every temporary list file left by a killed
+//   rewrite ("FILES.tmp-ab12Cd") is deleted; nobody else can be writing one, since every
+//   rewrite happens under the lock.
+// A kill before the intent record is whole changes nothing; one after it is removed has
+// nothing left to clear. No listed data is ever lost: a data file is deleted only by a
+// destroy or as the empty file of a save that never listed it.
 #pragma once
 
 #include <cstddef>
@@ -27,11 +43,13 @@ namespace orv {
 /// The points between the steps of a save and of a destroy, reported to a step hook
 /// (tests end the process there to see what a crash would leave).
 enum class StoreStep {
+  kIntentWritten,    ///< save or destroy: the intent record is written, nothing else yet
   kDataFileCreated,  ///< save: the empty data file exists, no list changed yet
   kIndexWritten,     ///< save: FILES holds the name, MASTER not yet
+  kMasterWritten,    ///< save: both lists hold the name, the intent record is still there
   kDataFileDeleted,  ///< destroy: the data file is gone, both lists still hold the name
   kMasterRewritten,  ///< destroy: MASTER no longer holds the name, FILES still does
-  kIndexRewritten,   ///< destroy: neither list holds the name
+  kIndexRewritten,   ///< destroy: neither list holds the name, the intent is still there
 };
 
 /// What a typed name for a new data set runs into.
@@ -53,7 +71,9 @@ inline constexpr std::string_view kFileExistsMessage =
 
 class DataStore {
  public:
-  /// The store of the current folder; its case rule and name length limit are probed here.
+  /// The store of the current folder; its case rule and name length limit are probed here,
+  /// and what a killed program left is cleared (recover()) when there is any. A recovery
+  /// that fails here is tried, and its failure reported, again by the next change.
   DataStore();
   /// A store with the given folder facts (tests).
   DataStore(bool ignore_case, std::size_t name_max);
@@ -61,6 +81,10 @@ class DataStore {
   bool ignores_case() const { return ignore_case_; }
   /// Called between the steps of save and destroy; the default does nothing.
   void set_step_hook(std::function<void(StoreStep)> hook) { step_hook_ = std::move(hook); }
+
+  /// Finishes or undoes a save or destroy that a killed program left part way, and
+  /// removes temporary list files left by a killed rewrite (see the top of this file).
+  Status recover();
 
   /// Whether `name` is listed in the index (its first exact match; case included).
   Result<bool> lookup(std::string_view name) const;
@@ -100,6 +124,11 @@ class DataStore {
 
  private:
   void step(StoreStep at) const;
+  Status recover_locked();
+  Status finish_save(std::string_view name);
+  Status finish_destroy(std::string_view name);
+  Status list_new_name(std::string_view name, bool* left_listed);
+  Status unlist(std::string_view name);
 
   bool ignore_case_;
   std::size_t name_max_;

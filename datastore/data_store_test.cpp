@@ -60,7 +60,7 @@ TEST_F(DataStoreTest, DestroyingTheOnlyNameLeavesEmptyListsInPlace) {
   ASSERT_TRUE(store.destroy_data_set("ONLY"));
   EXPECT_EQ(folder_.contents("FILES"), "");
   EXPECT_EQ(folder_.contents("MASTER"), "");
-  EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"FILES", "MASTER"}));
+  EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"FILES", "FILES,lock", "MASTER"}));
 }
 
 TEST_F(DataStoreTest, DestroyingADataSetWhoseFileIsGoneStillUnlistsIt) {
@@ -226,63 +226,119 @@ void die_at(StoreStep fatal, const std::function<void(DataStore&)>& action) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the step was not reached";
 }
 
-// What a crash during a destroy may leave: both lists readable, the other names intact,
-// and no data file that is missing from either list (it would block its name for good).
-void expect_no_unlisted_data(const std::vector<std::string>& others) {
+// What the next program must find once it has started (and so recovered): both lists
+// readable and equal, every listed name with its data file, no data file of A, B, C or
+// NEW that is not listed, the others intact, and nothing of the store's own work left.
+void expect_clean_store(const std::vector<std::string>& others) {
+  expect_sound_store(others);
   Result<std::vector<std::string>> index = read_name_list("FILES");
-  Result<std::vector<std::string>> master = read_name_list("MASTER");
   ASSERT_TRUE(index);
-  ASSERT_TRUE(master);
-  for (const char* name : {"A", "B", "C"}) {
+  EXPECT_EQ(read_name_list("MASTER").value(), index.value());
+  for (const char* name : {"A", "B", "C", "NEW"}) {
     if (!std::filesystem::exists(name)) continue;
-    for (const auto* list : {&index.value(), &master.value()}) {
-      EXPECT_NE(std::find(list->begin(), list->end(), name), list->end())
-          << name << " has its data file but is not listed";
-    }
+    EXPECT_NE(std::find(index.value().begin(), index.value().end(), name), index.value().end())
+        << name << " has its data file but is not listed";
   }
-  for (const auto* list : {&index.value(), &master.value()}) {
-    std::vector<std::string> kept;
-    for (const std::string& name : *list) {
-      if (std::find(others.begin(), others.end(), name) != others.end()) kept.push_back(name);
-    }
-    EXPECT_EQ(kept, others);
+  const std::vector<std::string> expected = {"A", "B", "C", "NEW", "FILES", "MASTER", "FILES,lock"};
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    std::string file = entry.path().filename().string();
+    EXPECT_NE(std::find(expected.begin(), expected.end(), file), expected.end())
+        << file << " left behind";
   }
 }
 
-TEST_F(DataStoreTest, KilledAtAnyStepOfADestroyLeavesNoUnlistedData) {
-  for (StoreStep fatal :
-       {StoreStep::kDataFileDeleted, StoreStep::kMasterRewritten, StoreStep::kIndexRewritten}) {
+void remove_all_files() {
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    std::filesystem::remove(entry.path());
+  }
+}
+
+TEST_F(DataStoreTest, KilledAtAnyStepOfADestroyIsFinishedByTheNextStart) {
+  for (StoreStep fatal : {StoreStep::kIntentWritten, StoreStep::kDataFileDeleted,
+                          StoreStep::kMasterRewritten, StoreStep::kIndexRewritten}) {
     SCOPED_TRACE(static_cast<int>(fatal));
     for (const char* name : {"A", "B", "C"}) save(name, {1, 2});
-    die_at(fatal, [](DataStore& s) { static_cast<void>(s.destroy_data_set("B")); });
-    expect_no_unlisted_data({"A", "C"});
-    EXPECT_TRUE(std::filesystem::exists("A"));
-    EXPECT_TRUE(std::filesystem::exists("C"));
-    // Whatever the crash left, destroying again finishes the job.
-    if (Result<bool> found = store.lookup("B"); found && found.value()) {
-      ASSERT_TRUE(store.destroy_data_set("B"));
-    }
-    expect_sound_store({"A", "C"});
-    EXPECT_EQ(listed("MASTER"), (std::vector<std::string>{"A", "C"}));
+    die_at(fatal, [](DataStore& s) { (void)s.destroy_data_set("B"); });
+    DataStore next_start;
+    expect_clean_store({"A", "C"});
     EXPECT_EQ(listed("FILES"), (std::vector<std::string>{"A", "C"}));
-    for (const char* name : {"A", "B", "C"}) std::filesystem::remove(name);
-    std::filesystem::remove("FILES");
-    std::filesystem::remove("MASTER");
+    EXPECT_FALSE(std::filesystem::exists("B"));
+    EXPECT_EQ(folder_.contents("A"), "1\r\n2\r\n");
+    save("B", {3});  // the name is free again
+    EXPECT_EQ(listed("MASTER"), (std::vector<std::string>{"A", "C", "B"}));
+    remove_all_files();
   }
 }
 
-TEST_F(DataStoreTest, KilledAtAnyStepOfASaveLosesNoListedData) {
-  for (StoreStep fatal : {StoreStep::kDataFileCreated, StoreStep::kIndexWritten}) {
-    SCOPED_TRACE(static_cast<int>(fatal));
+TEST_F(DataStoreTest, KilledAtAnyStepOfASaveLeavesNoTraceOrAWholeDataSet) {
+  const struct {
+    StoreStep fatal;
+    bool stands;  // the save got past its listing
+  } cases[] = {{StoreStep::kIntentWritten, false},
+               {StoreStep::kDataFileCreated, false},
+               {StoreStep::kIndexWritten, true},
+               {StoreStep::kMasterWritten, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fatal));
     save("A", {1});
-    die_at(fatal, [](DataStore& s) { static_cast<void>(s.create_data_set("NEW")); });
-    expect_sound_store({"A"});
-    // The new name is never free for a second save that would overwrite its file.
-    Result<NewNameCheck> check = store.check_new_name("NEW", {});
-    ASSERT_TRUE(check);
-    EXPECT_NE(check.value().verdict, NewNameVerdict::kFree);
-    for (const char* name : {"A", "NEW", "FILES", "MASTER"}) std::filesystem::remove(name);
+    die_at(c.fatal, [](DataStore& s) { (void)s.create_data_set("NEW"); });
+    DataStore next_start;
+    if (c.stands) {
+      expect_clean_store({"A", "NEW"});
+      ASSERT_TRUE(store.destroy_data_set("NEW"));
+    } else {
+      expect_clean_store({"A"});
+      EXPECT_FALSE(std::filesystem::exists("NEW"));
+    }
+    save("NEW", {2});  // the name can be saved again
+    EXPECT_EQ(listed("FILES"), (std::vector<std::string>{"A", "NEW"}));
+    remove_all_files();
   }
+}
+
+// Temporary list files of a killed rewrite go at the next start, unless a data set is
+// listed under such a name; an entry that is not a plain file is never touched.
+TEST_F(DataStoreTest, NextStartRemovesTemporariesOfAKilledRewrite) {
+  for (const char* name : {"FILES.tmp-a1B2c3", "MASTER.tmp-ZZZZZZ", "FILES,intent.tmp-000000",
+                           "FILES.tmp-LISTED", "FILES.tmp-toolong1", "notes.tmp-abcdef"}) {
+    folder_.write(name, "\"X\"\r\n");
+  }
+  std::filesystem::create_directory("MASTER.tmp-folder");
+  folder_.write("FILES", "\"FILES.tmp-LISTED\"\r\n");
+  DataStore next_start;
+  EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"FILES", "FILES,lock", "FILES.tmp-LISTED",
+                                                         "FILES.tmp-toolong1", "MASTER.tmp-folder",
+                                                         "notes.tmp-abcdef"}));
+}
+
+// Two programs saving into one folder at the same time lose none of each other's names.
+TEST_F(DataStoreTest, ConcurrentSavesLoseNoIndexUpdate) {
+  constexpr int kPrograms = 4, kSavesEach = 15;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kPrograms; ++p) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      DataStore own(false, 255);
+      for (int i = 0; i < kSavesEach; ++i) {
+        std::string name = "P" + std::to_string(p) + "-" + std::to_string(i);
+        if (!own.create_data_set(name)) ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::vector<std::string> index = listed("FILES"), master = listed("MASTER");
+  EXPECT_EQ(index.size(), static_cast<std::size_t>(kPrograms * kSavesEach));
+  std::sort(index.begin(), index.end());
+  std::sort(master.begin(), master.end());
+  EXPECT_EQ(index, master);
+  EXPECT_EQ(std::unique(index.begin(), index.end()), index.end());
 }
 
 TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsWhole) {
@@ -307,12 +363,15 @@ TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsWhole) {
   EXPECT_EQ(destroyed.error().message, "MASTER: No space left on device");
   EXPECT_EQ(folder_.contents("FILES"), files);
   EXPECT_EQ(folder_.contents("MASTER"), master);
-  EXPECT_FALSE(folder_.exists(many[7]));    // the data went first, as the user asked
-  EXPECT_EQ(folder_.entries().size(), 2u);  // no temporary file left behind
-  // With room again, destroying the name once more unlists it.
-  ASSERT_TRUE(store.destroy_data_set(many[7]));
+  EXPECT_FALSE(folder_.exists(many[7]));  // the data went first, as the user asked
+  // No temporary file is left behind; the intent record stays for the destroy to go on.
+  EXPECT_EQ(folder_.entries(),
+            (std::vector<std::string>{"FILES", "FILES,intent", "FILES,lock", "MASTER"}));
+  // With room again, the next start finishes the destroy.
+  DataStore next_start;
   EXPECT_EQ(listed("FILES").size(), 199u);
   EXPECT_EQ(listed("MASTER").size(), 199u);
+  EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"FILES", "FILES,lock", "MASTER"}));
 }
 
 }  // namespace

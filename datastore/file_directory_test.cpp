@@ -325,7 +325,8 @@ TEST_F(FileDirectoryTest, NewNamesThatAreRefusedWithTheirMessages) {
   EXPECT_EQ(folder_.contents("FILES"), files);
   EXPECT_EQ(folder_.contents("MASTER"), master);
   EXPECT_EQ(folder_.contents("notes.txt"), "someone else's\r\n");
-  EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"FILES", "MASTER", "TAKEN", "notes.txt"}));
+  EXPECT_EQ(folder_.entries(),
+            (std::vector<std::string>{"FILES", "FILES,lock", "MASTER", "TAKEN", "notes.txt"}));
 }
 
 TEST_F(FileDirectoryTest, SavedPointsAreListedAndWrittenAsTyped) {

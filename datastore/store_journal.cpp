@@ -1,0 +1,127 @@
+#include "datastore/store_journal.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+#include <utility>
+
+#include "common/text_file.h"
+#include "datastore/name_list.h"
+
+namespace orv {
+namespace {
+
+constexpr std::string_view kSaveWord = "SAVE";
+constexpr std::string_view kDestroyWord = "DESTROY";
+constexpr std::size_t kTemporarySuffix = 6;  // the characters mkstemp puts in
+
+Error system_error(const std::string& path) { return {Failure::kSystem, file_error(path).message}; }
+
+// The lists rewritten atomically, whose temporaries a killed rewrite can leave.
+bool is_temporary_name(std::string_view entry) {
+  for (std::string_view list : {kIndexFile, kMasterList, kIntentFile}) {
+    std::string prefix = std::string(list) + std::string(kTemporaryMark);
+    if (entry.size() == prefix.size() + kTemporarySuffix && entry.starts_with(prefix)) {
+      return std::all_of(
+          entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+          });
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> temporaries_here() {
+  std::vector<std::string> found;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
+  if (!dir) return found;
+  while (dirent* entry = ::readdir(dir.get())) {
+    if (is_temporary_name(entry->d_name)) found.emplace_back(entry->d_name);
+  }
+  return found;
+}
+
+bool is_plain_file(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+Result<StoreLock> StoreLock::take(std::chrono::milliseconds patience) {
+  const std::string path(kLockFile);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return system_error(path);
+  // A non-blocking try in a loop, so that a program that stopped while holding the lock
+  // (^Z) costs the other a bounded wait and a message, never a hang.
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      Error error = system_error(path);
+      ::close(fd);
+      return error;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::close(fd);
+      return Error{Failure::kSystem, "FILES: another program is changing the data sets; try again"};
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return StoreLock(fd);
+}
+
+StoreLock::StoreLock(StoreLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+StoreLock::~StoreLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the only descriptor drops the lock
+}
+
+Status write_intent(const PendingChange& change) {
+  std::string word(change.kind == PendingChange::Kind::kSave ? kSaveWord : kDestroyWord);
+  return write_name_list(std::string(kIntentFile), {word, change.name});
+}
+
+Result<std::optional<PendingChange>> read_intent() {
+  const std::string path(kIntentFile);
+  if (!file_exists(path)) return std::optional<PendingChange>();
+  Result<std::vector<std::string>> lines = read_name_list(path);
+  if (!lines) return lines.error();
+  const std::vector<std::string>& words = lines.value();
+  if (words.size() != 2 || (words[0] != kSaveWord && words[0] != kDestroyWord)) {
+    return std::optional<PendingChange>();
+  }
+  PendingChange change;
+  change.kind = words[0] == kSaveWord ? PendingChange::Kind::kSave : PendingChange::Kind::kDestroy;
+  change.name = words[1];
+  return std::optional<PendingChange>(std::move(change));
+}
+
+Status clear_intent() {
+  FileError error;
+  if (!file_delete(std::string(kIntentFile), &error)) {
+    return Error{Failure::kSystem, error.message};
+  }
+  return Done{};
+}
+
+bool has_leftovers() {
+  return file_exists(std::string(kIntentFile)) || !temporaries_here().empty();
+}
+
+Status remove_stale_temporaries(const std::vector<std::string>& listed) {
+  for (const std::string& name : temporaries_here()) {
+    if (!is_plain_file(name)) continue;
+    if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
+    FileError error;
+    if (!file_delete(name, &error)) return Error{Failure::kSystem, error.message};
+  }
+  return Done{};
+}
+
+}  // namespace orv

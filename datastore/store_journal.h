@@ -1,0 +1,62 @@
+// What keeps the store of a folder whole when programs overlap or are killed: a lock that
+// one program holds while it changes the lists, and an intent record naming the save or
+// destroy under way, so that the next program can finish or undo a change cut short.
+// Both files carry a comma in their names, which no data-set name may hold, so they can
+// never meet a data set.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/result.h"
+
+namespace orv {
+
+/// The lock file (kept; empty) and the intent record (there only while a change is under way).
+inline constexpr std::string_view kLockFile = "FILES,lock";
+inline constexpr std::string_view kIntentFile = "FILES,intent";
+
+/// An exclusive lock on the folder's lists, held for the life of the object. The system
+/// drops it when the holder dies, however it dies, so a kill never leaves it taken.
+class StoreLock {
+ public:
+  /// Takes the lock, waiting up to `patience` while another program holds it. kSystem
+  /// failure when the lock file cannot be made or the wait runs out.
+  static Result<StoreLock> take(std::chrono::milliseconds patience);
+  StoreLock(StoreLock&& other) noexcept;
+  StoreLock& operator=(StoreLock&&) = delete;
+  StoreLock(const StoreLock&) = delete;
+  ~StoreLock();
+
+ private:
+  explicit StoreLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+/// A change under way, as the intent record holds it.
+struct PendingChange {
+  enum class Kind { kSave, kDestroy };
+  Kind kind = Kind::kSave;
+  std::string name;
+};
+
+/// Writes the intent record atomically (flushed to disk before the change begins).
+Status write_intent(const PendingChange& change);
+/// The intent record; none when there is no record. A record that cannot be understood
+/// (cut short by a crash of the disk itself) is none too: it is only ever written whole.
+Result<std::optional<PendingChange>> read_intent();
+/// Removes the intent record: the change is complete.
+Status clear_intent();
+
+/// Whether a program killed earlier left an intent record or a temporary list file here
+/// (a cheap look that needs no lock).
+bool has_leftovers();
+/// Removes the temporary files that an interrupted list rewrite leaves ("FILES.tmp-ab12Cd"),
+/// except any plain file of such a name listed in `listed` (a data set may be so named).
+/// Only safe while the lock is held: every rewrite of a list happens under it.
+Status remove_stale_temporaries(const std::vector<std::string>& listed);
+
+}  // namespace orv
