@@ -1,0 +1,38 @@
+// The equiprobable-cells chi-square test of a fitted curve: k cells of probability 1/k
+// each under the curve, the observations counted into them, and the statistic with the
+// probability of a larger value.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "descriptive/curve_fit.h"
+
+namespace orv {
+
+/// The most cells the test uses; a histogram of more cells is tested with this many.
+inline constexpr int kMaxTestCells = 20;
+
+/// The k - 1 inner boundaries b_i of cells of probability 1/k under `fit`, p_i = i / k in
+/// single precision.
+std::vector<double> cell_boundaries(const FitParameters& fit, int k);
+
+/// The ascending `sorted` counted into the k cells the boundaries cut; an observation on
+/// a boundary belongs to the upper cell.
+std::vector<double> observed_counts(std::span<const double> sorted,
+                                    std::span<const double> boundaries);
+
+struct GoodnessOfFit {
+  int cells = 0;
+  std::vector<double> boundaries;
+  std::vector<double> observed;
+  double statistic = 0;  ///< sum of (O - E)^2 / E with E = N / k in single precision
+  double degrees_of_freedom = 0;
+  double probability = 0;  ///< of a larger statistic
+};
+
+/// The test of `fit` with k cells (2 to kMaxTestCells) over the ascending `sorted`.
+GoodnessOfFit goodness_of_fit(std::span<const double> sorted, const FitParameters& fit, int k,
+                              double degrees_of_freedom);
+
+}  // namespace orv

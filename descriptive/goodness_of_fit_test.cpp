@@ -1,0 +1,86 @@
+#include "descriptive/goodness_of_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "common/number_format.h"
+
+namespace orv {
+namespace {
+
+TEST(CellBoundaries, NormalTenCells) {
+  const FitParameters fit{.kind = FitKind::kNormal, .mean = 10, .sd = 2};
+  const double z[] = {-1.2817, -0.8415, -0.5240, -0.2529, 0.0000,
+                      0.2529,  0.5240,  0.8415,  1.2817};
+  std::vector<double> b = cell_boundaries(fit, 10);
+  ASSERT_EQ(b.size(), 9u);
+  for (std::size_t i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(print_using("#.####", std::fabs((b[i] - 10) / 2)), print_using("#.####", std::fabs(z[i])));
+    EXPECT_EQ(b[i] < 10, z[i] < 0);
+  }
+}
+
+TEST(CellBoundaries, EachCellHasProbabilityOneKth) {
+  const FitParameters exponential{.kind = FitKind::kExponential, .mean = 3};
+  const FitParameters weibull{.kind = FitKind::kWeibull, .alpha = 2, .beta = 1.5};
+  for (const FitParameters* fit : {&exponential, &weibull}) {
+    SCOPED_TRACE(distribution_name(fit->kind));
+    std::vector<double> b = cell_boundaries(*fit, 8);
+    ASSERT_EQ(b.size(), 7u);
+    for (std::size_t i = 0; i < b.size(); ++i)
+      EXPECT_NEAR(fitted_distribution(*fit, b[i]), (i + 1) / 8.0, 1e-7);
+  }
+}
+
+TEST(ObservedCounts, BoundaryTiesGoUpAndTheRestFillTheLastCell) {
+  const std::vector<double> boundaries = {0, 1, 2};
+  struct Case {
+    std::vector<double> data;
+    std::vector<double> counts;
+  };
+  const Case cases[] = {
+      {{-5, -1, 0, 0.5, 1, 1.5, 2, 7}, {2, 2, 2, 2}},
+      {{-3, -2, -1}, {3, 0, 0, 0}},
+      {{5, 6, 7}, {0, 0, 0, 3}},
+      {{1, 1, 1, 3}, {0, 0, 3, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data.front());
+    std::vector<double> counts = observed_counts(c.data, boundaries);
+    EXPECT_EQ(counts, c.counts);
+  }
+}
+
+TEST(GoodnessOfFit, StatisticDegreesAndProbability) {
+  // Everything below the first boundary: O1 = N, so the statistic is (k - 1) N.
+  const std::vector<double> low(40, -100.0);
+  const FitParameters fit{.kind = FitKind::kNormal, .mean = 0, .sd = 1};
+  GoodnessOfFit test = goodness_of_fit(low, fit, 20, 19);
+  EXPECT_EQ(test.cells, 20);
+  EXPECT_EQ(test.boundaries.size(), 19u);
+  EXPECT_EQ(test.observed[0], 40);
+  EXPECT_DOUBLE_EQ(test.statistic, 19 * 40);
+  EXPECT_EQ(test.probability, 0);
+
+  // Two observations in each of four cells: a perfect fit.
+  std::vector<double> even;
+  for (double v : {-2.0, -1.0, -0.5, -0.1, 0.1, 0.5, 1.0, 2.0}) even.push_back(v);
+  test = goodness_of_fit(even, fit, 4, 3);
+  EXPECT_EQ(test.observed, (std::vector<double>{2, 2, 2, 2}));
+  EXPECT_EQ(test.statistic, 0);
+  EXPECT_EQ(print_using("#.#####", test.probability), "1.00000");
+  EXPECT_EQ(test.degrees_of_freedom, 3);
+
+  // 6 and 2 in two cells: (6 - 4)^2/4 + (2 - 4)^2/4 = 2 with one degree of freedom.
+  const std::vector<double> skew = {-3, -2, -1.5, -1, -0.5, -0.2, 1, 2};
+  test = goodness_of_fit(skew, fit, 2, 1);
+  EXPECT_DOUBLE_EQ(test.statistic, 2);
+  EXPECT_EQ(print_using("#.#####", test.probability), "0.15730");
+}
+
+}  // namespace
+}  // namespace orv
