@@ -7,8 +7,8 @@ namespace orv {
 namespace {
 
 constexpr std::array<float, 32> kStepTable = {
-    0.2f, 0.4f, 0.6f, 0.8f, 1,  1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f, 2,  3,
-    4,    5,    6,    7,    8,  9,    10,   12,   14,   16,   18,   20,   25,   30,   40, 50};
+    0.2f, 0.4f, 0.6f, 0.8f, 1, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f, 2,  3,
+    4,    5,    6,    7,    8, 9,    10,   12,   14,   16,   18,   20,   25,   30,   40, 50};
 // The first search looks at the first 27 entries only; past them it starts at 12.
 constexpr std::size_t kSearchedEntries = 27;
 constexpr std::size_t kFallbackEntry = 23;  // the value 12

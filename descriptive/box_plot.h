@@ -15,9 +15,9 @@ namespace orv {
 double round_to_hundredths(double v);
 
 struct BoxPlotAxis {
-  double minimum = 0;          ///< A, a tenth of the range below the smallest observation
-  double step = 0;             ///< s; the axis shows A + 0..4 steps
-  std::string_view picture;    ///< "######.##", or "##.######" for a top within -1..1
+  double minimum = 0;        ///< A, a tenth of the range below the smallest observation
+  double step = 0;           ///< s; the axis shows A + 0..4 steps
+  std::string_view picture;  ///< "######.##", or "##.######" for a top within -1..1
 };
 
 /// Why a box plot cannot be drawn.
@@ -33,11 +33,11 @@ BoxPlotAxisResult box_plot_axis(std::span<const double> sorted);
 
 /// The pixel rows of a box plot.
 struct BoxPlotRows {
-  int largest = 0;       ///< y of the largest observation
-  int smallest = 0;      ///< y of the smallest observation
-  int upper = 0;         ///< Q3, the top of the box
+  int largest = 0;   ///< y of the largest observation
+  int smallest = 0;  ///< y of the smallest observation
+  int upper = 0;     ///< Q3, the top of the box
   int median = 0;
-  int lower = 0;         ///< Q1, the bottom of the box
+  int lower = 0;  ///< Q1, the bottom of the box
   /// The fill seed one pixel above the bottom of the box; none when the box has no
   /// pixel row inside its outline.
   std::optional<int> fill_seed;

@@ -10,9 +10,8 @@ namespace orv {
 namespace {
 
 TEST(RoundToHundredths, HalvesUpwardFromTheFloor) {
-  const std::pair<double, double> cases[] = {{1.19999998808, 1.2}, {1.3725, 1.37},
-                                             {-0.39, -0.39},       {2.125, 2.13},
-                                             {7, 7},               {0.004, 0}};
+  const std::pair<double, double> cases[] = {{1.19999998808, 1.2}, {1.3725, 1.37}, {-0.39, -0.39},
+                                             {2.125, 2.13},        {7, 7},         {0.004, 0}};
   for (auto [v, rounded] : cases) {
     SCOPED_TRACE(v);
     EXPECT_DOUBLE_EQ(round_to_hundredths(v), rounded);
@@ -27,10 +26,10 @@ TEST(BoxPlotAxis, PaddedRangeRoundedToHundredths) {
   };
   const Case cases[] = {
       {{2, 3, 10}, 1.2, 2.4, "######.##"},
-      {{0.5, 1, 1.5}, 0.4, 0.3, "######.##"},  // top 1.6
-      {{0.1, 2, 5}, 0, 1.37, "######.##"},     // -0.39 would be below a positive minimum
+      {{0.5, 1, 1.5}, 0.4, 0.3, "######.##"},      // top 1.6
+      {{0.1, 2, 5}, 0, 1.37, "######.##"},         // -0.39 would be below a positive minimum
       {{0.1, 0.5, 0.9}, 0.02, 0.24, "##.######"},  // top 0.98
-      {{-5, -1}, -5.4, 1.2, "##.######"},  // negative data keep their padding; top -0.6
+      {{-5, -1}, -5.4, 1.2, "##.######"},          // negative data keep their padding; top -0.6
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data.front());
@@ -67,8 +66,8 @@ TEST(BoxPlotRows, BoxWhiskersAndFillSeed) {
   EXPECT_EQ(rows.smallest, 163);  // 179 - 15.6
   EXPECT_EQ(rows.lower, 132);     // 179 - 46.8
   EXPECT_EQ(rows.median, 101);
-  EXPECT_EQ(rows.upper, 70);      // 179 - 109.2
-  EXPECT_EQ(rows.largest, 39);    // 179 - 140.4
+  EXPECT_EQ(rows.upper, 70);    // 179 - 109.2
+  EXPECT_EQ(rows.largest, 39);  // 179 - 140.4
   EXPECT_EQ(rows.fill_seed, 131);
 
   // Quartiles one row apart leave nothing inside the outline to fill.

@@ -13,13 +13,13 @@ namespace {
 
 TEST(CellBoundaries, NormalTenCells) {
   const FitParameters fit{.kind = FitKind::kNormal, .mean = 10, .sd = 2};
-  const double z[] = {-1.2817, -0.8415, -0.5240, -0.2529, 0.0000,
-                      0.2529,  0.5240,  0.8415,  1.2817};
+  const double z[] = {-1.2817, -0.8415, -0.5240, -0.2529, 0.0000, 0.2529, 0.5240, 0.8415, 1.2817};
   std::vector<double> b = cell_boundaries(fit, 10);
   ASSERT_EQ(b.size(), 9u);
   for (std::size_t i = 0; i < 9; ++i) {
     SCOPED_TRACE(i + 1);
-    EXPECT_EQ(print_using("#.####", std::fabs((b[i] - 10) / 2)), print_using("#.####", std::fabs(z[i])));
+    EXPECT_EQ(print_using("#.####", std::fabs((b[i] - 10) / 2)),
+              print_using("#.####", std::fabs(z[i])));
     EXPECT_EQ(b[i] < 10, z[i] < 0);
   }
 }

@@ -8,11 +8,11 @@ namespace orv {
 HistogramRequestError check_histogram_request(double minimum, double maximum, int cell_count,
                                               std::size_t observation_count) {
   if (minimum >= maximum) return HistogramRequestError::kMaximumNotGreater;
-  const bool outside = minimum <= -10000 || minimum >= 10000 || maximum <= 0 ||
-                       maximum > 99999.9999 || cell_count < kMinCells ||
-                       static_cast<float>(cell_count) >
-                           0.5f * static_cast<float>(observation_count) ||
-                       cell_count > kMaxCells;
+  const bool outside =
+      minimum <= -10000 || minimum >= 10000 || maximum <= 0 || maximum > 99999.9999 ||
+      cell_count < kMinCells ||
+      static_cast<float>(cell_count) > 0.5f * static_cast<float>(observation_count) ||
+      cell_count > kMaxCells;
   return outside ? HistogramRequestError::kOutsideAcceptableRange : HistogramRequestError::kNone;
 }
 

@@ -36,8 +36,8 @@ TEST(HistogramRequest, RangesAndCellCounts) {
       {20, 10, 99, 8, E::kMaximumNotGreater},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.minimum << " " << c.maximum << " " << c.cells << " "
-                                      << c.n);
+    SCOPED_TRACE(::testing::Message()
+                 << c.minimum << " " << c.maximum << " " << c.cells << " " << c.n);
     EXPECT_EQ(check_histogram_request(c.minimum, c.maximum, c.cells, c.n), c.expected);
   }
 }
@@ -75,8 +75,8 @@ TEST(HistogramCounts, WhatEdgeRoundingPushesPastTheLastCellStaysInIt) {
 }
 
 TEST(CountStep, WholeQuotientOrTheNextWholeNumber) {
-  const std::pair<int, float> cases[] = {{10, 2}, {11, 3}, {3, 1}, {0, 0}, {7, 2},
-                                         {5, 1},  {13, 3}, {400, 80}};
+  const std::pair<int, float> cases[] = {{10, 2}, {11, 3}, {3, 1},  {0, 0},
+                                         {7, 2},  {5, 1},  {13, 3}, {400, 80}};
   for (auto [largest, step] : cases) {
     SCOPED_TRACE(largest);
     EXPECT_EQ(count_step(largest), step);
@@ -89,10 +89,17 @@ TEST(RangeLabelPicture, FromTheMagnitudeOfTheMaximum) {
     std::string_view picture;
   };
   const Case cases[] = {
-      {0, 1000, "#####"}, {0, 100, "###.#"},  {0, 10, "##.##"},   {0, 1, "#.###"},
-      {0, 0.3, ".####"},  {-1, 10, "###.#"},  {-3.1, 4.9, "###.#"}, {3.2, 18.2, "##.##"},
+      {0, 1000, "#####"},
+      {0, 100, "###.#"},
+      {0, 10, "##.##"},
+      {0, 1, "#.###"},
+      {0, 0.3, ".####"},
+      {-1, 10, "###.#"},
+      {-3.1, 4.9, "###.#"},
+      {3.2, 18.2, "##.##"},
       // maximum <= 0: the largest magnitude of the range, one more place for the sign
-      {-50, -10, "#####"}, {-0.5, 0, "##.##"},
+      {-50, -10, "#####"},
+      {-0.5, 0, "##.##"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.minimum << " " << c.maximum);

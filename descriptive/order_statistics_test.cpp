@@ -21,10 +21,10 @@ TEST(Quartiles, ByTheOrderStatisticRule) {
     double lower, median, upper;
   };
   const Case cases[] = {
-      {9, 30, 50, 70},    // x3, x5, x7
-      {10, 30, 55, 80},   // x3, (x5 + x6) / 2, x8
-      {12, 30, 65, 90},   // x3, (x6 + x7) / 2, x9
-      {8, 20, 45, 60},    // whole ranks 2 and 6
+      {9, 30, 50, 70},   // x3, x5, x7
+      {10, 30, 55, 80},  // x3, (x5 + x6) / 2, x8
+      {12, 30, 65, 90},  // x3, (x6 + x7) / 2, x9
+      {8, 20, 45, 60},   // whole ranks 2 and 6
       {5, 20, 30, 40},
   };
   for (const Case& c : cases) {
@@ -43,10 +43,9 @@ TEST(PercentileValue, RanksOfTypedFractions) {
     double p, value;
   };
   const Case cases[] = {
-      {10, 0.5, 55},   {10, 0.3, 30},    {10, 0.25, 30},  {10, 0.01, 10},
-      {10, 0.999, 100}, {30, 0.1, 30},   // 30 x 0.1 is 3, not a little above it
-      {10, 0.7, 70},   {30, 0.7, 210},   {11, 0.5, 60},   {1, 0.5, 10},
-      {3, 1e-20, 10},
+      {10, 0.5, 55}, {10, 0.3, 30},  {10, 0.25, 30}, {10, 0.01, 10}, {10, 0.999, 100},
+      {30, 0.1, 30},  // 30 x 0.1 is 3, not a little above it
+      {10, 0.7, 70}, {30, 0.7, 210}, {11, 0.5, 60},  {1, 0.5, 10},   {3, 1e-20, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.n << " " << c.p);

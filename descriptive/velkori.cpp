@@ -8,6 +8,9 @@
 #include "common/program.h"
 #include "common/start_screen.h"
 #include "datastore/file_directory_variants.h"
+#include "descriptive/box_plot_screens.h"
+#include "descriptive/fit_screens.h"
+#include "descriptive/histogram_screens.h"
 #include "descriptive/shell_sort.h"
 #include "descriptive/summary_screen.h"
 
@@ -20,14 +23,30 @@ enum class Place {
   kSummarise,
   kDirectory,
   kSummary,
-  kNotYetAvailable,
+  kHistogram,
+  kBoxPlot,
+  kPercentiles,
+  kEmpiricalDistribution,
+  kFitQuestion,
+  kGoodnessOfFit,
+  kDistributionDrawing,
+  kBoxPlotDrawing,
   kNotEnoughPoints,
 };
 
 // Fewer observations than this never reach the descriptive statistics directory.
 constexpr std::size_t kDirectoryMinimum = 5;
 
-enum class DirectoryChoice { kSummary, kNotYet, kFileDirectory, kMain, kExit };
+enum class DirectoryChoice {
+  kSummary,
+  kHistogram,
+  kBoxPlot,
+  kPercentiles,
+  kEmpiricalDistribution,
+  kFileDirectory,
+  kMain,
+  kExit
+};
 
 struct DirectoryItem {
   std::string_view text;
@@ -36,10 +55,10 @@ struct DirectoryItem {
 
 constexpr std::array<DirectoryItem, 8> kDirectoryItems = {{
     {"  1.  REVIEW SUMMARY STATISTICS", DirectoryChoice::kSummary},
-    {"  2.  HISTOGRAM", DirectoryChoice::kNotYet},
-    {"  3.  BOX AND WHISKER PLOT", DirectoryChoice::kNotYet},
-    {"  4.  PERCENTILES", DirectoryChoice::kNotYet},
-    {"  5.  EMPIRICAL CDF'S", DirectoryChoice::kNotYet},
+    {"  2.  HISTOGRAM", DirectoryChoice::kHistogram},
+    {"  3.  BOX AND WHISKER PLOT", DirectoryChoice::kBoxPlot},
+    {"  4.  PERCENTILES", DirectoryChoice::kPercentiles},
+    {"  5.  EMPIRICAL CDF'S", DirectoryChoice::kEmpiricalDistribution},
     {"  6.  RETURN TO FILE DIRECTORY", DirectoryChoice::kFileDirectory},
     {"  7.  RETURN TO MAIN DIRECTORY", DirectoryChoice::kMain},
     {"  8.  EXIT", DirectoryChoice::kExit},
@@ -72,8 +91,14 @@ Place directory_screen(DescriptiveSession& s) {
   switch (choose_entry(s.console, kDirectoryMenu, kDirectoryItems).choice) {
     case DirectoryChoice::kSummary:
       return Place::kSummary;
-    case DirectoryChoice::kNotYet:
-      return Place::kNotYetAvailable;
+    case DirectoryChoice::kHistogram:
+      return Place::kHistogram;
+    case DirectoryChoice::kBoxPlot:
+      return Place::kBoxPlot;
+    case DirectoryChoice::kPercentiles:
+      return Place::kPercentiles;
+    case DirectoryChoice::kEmpiricalDistribution:
+      return Place::kEmpiricalDistribution;
     case DirectoryChoice::kFileDirectory:
       return Place::kFileDirectory;
     case DirectoryChoice::kMain:
@@ -91,11 +116,62 @@ Place summary_screen(DescriptiveSession& s) {
   return Place::kDirectory;
 }
 
-Place not_yet_available(DescriptiveSession& s) {
-  s.console.set_color(11);
-  s.console.print_line();
-  s.console.print("THIS ANALYSIS IS NOT AVAILABLE YET");
-  closing_wait(s.console);
+Place graph_place(GraphNext next, Place drawing) {
+  switch (next) {
+    case GraphNext::kDirectory:
+      return Place::kDirectory;
+    case GraphNext::kNotEnoughPoints:
+      return Place::kNotEnoughPoints;
+    case GraphNext::kPlotterDrawing:
+      return drawing;
+    case GraphNext::kFitQuestion:
+      return Place::kFitQuestion;
+    case GraphNext::kGoodnessOfFit:
+      return Place::kGoodnessOfFit;
+  }
+  return Place::kDirectory;
+}
+
+Place histogram(DescriptiveSession& s) {
+  return graph_place(run_histogram(s.console, s.graph, s.data.observations, s.data.title),
+                     Place::kDistributionDrawing);
+}
+
+Place empirical_distribution(DescriptiveSession& s) {
+  return graph_place(
+      run_empirical_distribution(s.console, s.graph, s.data.observations, s.data.title),
+      Place::kDistributionDrawing);
+}
+
+Place fit_question(DescriptiveSession& s) {
+  return graph_place(run_fit_question(s.console, s.graph, s.data.observations, s.stats),
+                     Place::kDistributionDrawing);
+}
+
+Place goodness_of_fit_screen(DescriptiveSession& s) {
+  show_goodness_of_fit(s.console, s.graph, s.data.observations);
+  return Place::kDirectory;
+}
+
+Place box_plot(DescriptiveSession& s) {
+  return graph_place(run_box_plot(s.console, s.box, s.data.observations, s.data.title),
+                     Place::kBoxPlotDrawing);
+}
+
+Place percentiles(DescriptiveSession& s) {
+  run_percentiles(s.console, s.data.observations);
+  return Place::kDirectory;
+}
+
+// Until the plotter drawings are in, "P" says so and the dialogue goes on as after one.
+Place distribution_drawing(DescriptiveSession& s) {
+  show_graph_message(s.console, "THE PLOTTER DRAWING IS NOT AVAILABLE YET");
+  return s.graph.curve_fitted() ? graph_place(after_fitted_curve(s.graph), Place::kDirectory)
+                                : Place::kFitQuestion;
+}
+
+Place box_plot_drawing(DescriptiveSession& s) {
+  show_graph_message(s.console, "THE PLOTTER DRAWING IS NOT AVAILABLE YET");
   return Place::kDirectory;
 }
 
@@ -123,7 +199,7 @@ void summarise(DescriptiveSession& session) {
 }
 
 void velkori_main(Console& console, DataStore& store) {
-  DescriptiveSession session{console, store, {}, {}};
+  DescriptiveSession session{console, store, {}, {}, {}, {}};
   Place place = Place::kStart;
   for (;;) {
     switch (place) {
@@ -143,8 +219,29 @@ void velkori_main(Console& console, DataStore& store) {
       case Place::kSummary:
         place = summary_screen(session);
         break;
-      case Place::kNotYetAvailable:
-        place = not_yet_available(session);
+      case Place::kHistogram:
+        place = histogram(session);
+        break;
+      case Place::kBoxPlot:
+        place = box_plot(session);
+        break;
+      case Place::kPercentiles:
+        place = percentiles(session);
+        break;
+      case Place::kEmpiricalDistribution:
+        place = empirical_distribution(session);
+        break;
+      case Place::kFitQuestion:
+        place = fit_question(session);
+        break;
+      case Place::kGoodnessOfFit:
+        place = goodness_of_fit_screen(session);
+        break;
+      case Place::kDistributionDrawing:
+        place = distribution_drawing(session);
+        break;
+      case Place::kBoxPlotDrawing:
+        place = box_plot_drawing(session);
         break;
       case Place::kNotEnoughPoints:
         place = not_enough_points(session);

@@ -5,6 +5,7 @@
 #include "common/console.h"
 #include "datastore/data_store.h"
 #include "datastore/file_directory.h"
+#include "descriptive/analysis_state.h"
 #include "descriptive/summary_statistics.h"
 
 namespace orv {
@@ -15,6 +16,8 @@ struct DescriptiveSession {
   DataStore& store;
   LoadedData data;          ///< observations sorted ascending once summarised
   SummaryStatistics stats;  ///< of the loaded data set, computed once by summarise
+  GraphState graph;         ///< the last histogram or empirical distribution
+  BoxPlotState box;         ///< the last box plot
 };
 
 /// Sorts the loaded observations and computes their statistics.

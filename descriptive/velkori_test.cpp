@@ -121,16 +121,42 @@ TEST_F(VelkoriTest, DirectorySelections) {
   }
 }
 
-TEST_F(VelkoriTest, AnalysesOfALaterReleaseSayTheyAreNotAvailable) {
-  for (const char* entry : {"2", "3", "4", "5"}) {
-    SCOPED_TRACE(entry);
-    EXPECT_EQ(run(std::string("\n2\nN\n1\n2\n3\n4\n5\n\n") + entry + "\n\n"), "EOF");
+// The analyses of entries 2 to 5, each back at the directory afterwards.
+TEST_F(VelkoriTest, EachAnalysisReturnsToTheDirectory) {
+  save("TEN", {9.9, 1, 4, 4, 5, 6, 7, 8, 9, 9.5});
+  const struct {
+    const char* keys;
+    const char* shown;  // on the screen before the directory
+  } cases[] = {
+      {"2\n0,10,5\nx\nn\n", "WOULD YOU LIKE TO FIT A CURVE TO YOUR HISTOGRAM (Y OR N)?"},
+      {"3\nx\n", nullptr},
+      {"4\n.5\n0\n\n", "PERCENTILE                    VALUE"},
+      {"5\nx\n\n", "WOULD YOU LIKE TO FIT A CURVE TO YOUR EDF (Y OR N)?"},
+      {"2\n0,10,5\nx\ny\n1\n\nx\n\n", "EQUIPROBABLE CELLS GOODNESS OF FIT TEST"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EXPECT_EQ(run(std::string("\n3\nTEN\n\n") + c.keys), "EOF");
     std::vector<Frame> f = frames();
-    const Frame& note = f[f.size() - 2];
-    EXPECT_EQ(note.row(24), "THIS ANALYSIS IS NOT AVAILABLE YET");
-    EXPECT_EQ(note.color(24, 1), 11);
     EXPECT_EQ(f.back().row(2), kDirectoryRow);
+    if (c.shown) {
+      EXPECT_GT(f[f.size() - 2].find_row(c.shown), 0);
+    }
   }
+}
+
+// The histogram shows "DATA" as "OBSERVATIONS", the box plot "OBSERVATIONS" as "DATA", and
+// the distribution graph the title as the last of them left it.
+TEST_F(VelkoriTest, DataAndObservationsTitlesSwap) {
+  save("TEN", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  EXPECT_EQ(run("\n3\nTEN\nDATA\n2\n0,11,5\nx\nn\n3\nx\n5\n"), "EOF");
+  std::vector<Frame> graphs;
+  for (const Frame& frame : frames())
+    if (frame.header.starts_with("=== VELKORI graphics")) graphs.push_back(frame);
+  ASSERT_EQ(graphs.size(), 4u);  // start screen, histogram, box plot, distribution
+  EXPECT_EQ(graphs[1].text(23, 17, 12), "OBSERVATIONS");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(graphs[2].text(11 + i, 1, 1), std::string(1, "DATA"[i]));
+  EXPECT_EQ(graphs[3].text(23, 21, 4), "DATA");
 }
 
 TEST_F(VelkoriTest, FourTypedObservationsAreNotEnoughPoints) {

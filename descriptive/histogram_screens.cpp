@@ -1,0 +1,165 @@
+#include "descriptive/histogram_screens.h"
+
+#include <optional>
+
+#include "common/closing_wait.h"
+#include "common/number_format.h"
+#include "descriptive/axis_range.h"
+
+namespace orv {
+namespace {
+
+// The histogram needs this many observations.
+constexpr std::size_t kHistogramMinimum = 8;
+
+struct HistogramRequest {
+  double minimum = 0;
+  double maximum = 0;
+  int cell_count = 0;
+};
+
+HistogramRequest ask_histogram_request(Console& console, std::span<const double> sorted) {
+  console.set_color(15);
+  console.print_line();
+  console.print_tab(31);
+  console.print_line("HISTOGRAM ANALYSIS");
+  console.set_color(10);
+  console.print_line();
+  console.print_line();
+  console.print_tab(18);
+  console.print_line("   THE CURRENT VALUES FOR THIS DATA SET ARE: ");
+  console.set_color(15);
+  console.print_line();
+  const std::pair<std::string_view, std::string> values[] = {
+      {"MINIMUM      : ", number_text(sorted.front())},
+      {"MAXIMUM      : ", number_text(sorted.back())},
+      {"NO. OF PTS.  : ", number_text(static_cast<double>(sorted.size()))},
+  };
+  for (const auto& [label, value] : values) {
+    console.print_tab(30);
+    console.print(label);
+    console.print_line(value);
+  }
+  console.set_color(10);
+  console.print_line();
+  HistogramRequest request;
+  console.input_line("   ENTER THE MIN, MAX, AND NUMBER OF CELLS SEPARATED BY COMMAS",
+                     request.minimum, request.maximum, request.cell_count);
+  return request;
+}
+
+void retry_tail(Console& console) {
+  console.print_line();
+  console.print_tab(30);
+  console.print_line("PLEASE TRY AGAIN.");
+  closing_wait(console);
+}
+
+void maximum_not_greater_screen(Console& console) {
+  console.cls();
+  console.locate(6, 1);
+  console.set_color(11);
+  console.print_tab(13);
+  console.print_line("**ERROR** THE MAXIMUM MUST BE GREATER THAN THE MINIMUM");
+  retry_tail(console);
+}
+
+void outside_range_screen(Console& console) {
+  console.cls();
+  console.set_color(11);
+  console.locate(6, 1);
+  console.print_tab(20);
+  console.print_line("** ERROR ** - THE NUMBERS YOU HAVE GIVEN ARE OUTSIDE THE ACCEPTABLE RANGE.");
+  console.set_color(10);
+  console.print_line();
+  console.print_tab(15);
+  console.print_line("   THE RANGES FOR A HISTOGRAM ARE AS FOLLOWS:");
+  console.print_line();
+  for (std::string_view line :
+       {"     MIN       -9999.9999  -  9999.9999", "     MAX            .0001  -  99999.9999",
+        "     CELLS              4  -  (#PTS/2)  UP TO 50"}) {
+    console.print_tab(15);
+    console.print_line(line);
+  }
+  console.set_color(11);
+  retry_tail(console);
+}
+
+// The picture is kept for a curve drawn over it later; then a beep, and a key decides.
+GraphNext finish_graph(Console& console, GraphState& graph) {
+  graph.graph_image = console.save_screen(0, 0, kPixelWidth - 1, kPixelHeight - 1);
+  console.beep();
+  const int key = console.wait_key();
+  return key == 'P' || key == 'p' ? GraphNext::kPlotterDrawing : GraphNext::kFitQuestion;
+}
+
+}  // namespace
+
+void show_graph_message(Console& console, std::string_view message) {
+  console.cls();
+  console.set_text_mode(80);
+  console.set_color(11);
+  console.locate(6, 1);
+  console.print_tab(10);
+  console.print_line(message);
+  closing_wait(console);
+}
+
+GraphNext run_histogram(Console& console, GraphState& graph, std::span<const double> sorted,
+                        std::string& data_title) {
+  for (;;) {
+    console.cls();
+    console.set_text_mode(80);
+    console.set_color(10);
+    if (sorted.size() < kHistogramMinimum) return GraphNext::kNotEnoughPoints;
+    const HistogramRequest request = ask_histogram_request(console, sorted);
+    switch (check_histogram_request(request.minimum, request.maximum, request.cell_count,
+                                    sorted.size())) {
+      case HistogramRequestError::kMaximumNotGreater:
+        maximum_not_greater_screen(console);
+        continue;
+      case HistogramRequestError::kOutsideAcceptableRange:
+        outside_range_screen(console);
+        continue;
+      case HistogramRequestError::kNone:
+        break;
+    }
+    graph.typed_cell_count = graph.cell_count = request.cell_count;
+    graph.counts = count_cells(sorted, request.minimum, request.maximum, request.cell_count);
+    if (data_title == "DATA") data_title = "OBSERVATIONS";
+    graph.frame = {.mode = GraphMode::kHistogram,
+                   .minimum = request.minimum,
+                   .maximum = request.maximum,
+                   .count_step = count_step(graph.counts.largest_count),
+                   .title = "FREQUENCY HISTOGRAM",
+                   .vertical_caption = "FREQUENCY",
+                   .horizontal_caption = data_title};
+    graph.fit_answer.clear();
+    draw_distribution_graph(console, graph.frame, graph.counts, sorted);
+    return finish_graph(console, graph);
+  }
+}
+
+GraphNext run_empirical_distribution(Console& console, GraphState& graph,
+                                     std::span<const double> sorted, std::string_view data_title) {
+  const std::optional<AxisRange> range = choose_axis_range(sorted.front(), sorted.back());
+  if (!range) {
+    show_graph_message(console,
+                       sorted.front() == sorted.back()
+                           ? "ALL OBSERVATIONS ARE EQUAL: THERE IS NO DISTRIBUTION TO DRAW."
+                           : "THE RANGE OF THE DATA IS TOO WIDE OR TOO NARROW TO DRAW.");
+    return GraphNext::kDirectory;
+  }
+  graph.frame = {.mode = GraphMode::kEmpiricalDistribution,
+                 .minimum = range->minimum,
+                 .maximum = range->maximum,
+                 .count_step = 0.2f,
+                 .title = "EMPIRICAL DISTRIBUTION FN",
+                 .vertical_caption = "ECDF",
+                 .horizontal_caption = std::string(data_title)};
+  graph.fit_answer.clear();
+  draw_distribution_graph(console, graph.frame, graph.counts, sorted);
+  return finish_graph(console, graph);
+}
+
+}  // namespace orv
