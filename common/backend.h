@@ -33,6 +33,8 @@ class Backend {
   /// Brings the device up to date with the model without waiting for input (animations).
   virtual void show(const ScreenModel& screen) { (void)screen; }
   virtual void beep() = 0;
+  /// Tells the user, outside the screen, where a drawing went (a file or a device).
+  virtual void plot_sent(std::string_view destination) { (void)destination; }
   /// A pause of an empty count of `count` steps; about a millisecond a step on a terminal.
   virtual void pause(int count) = 0;
   /// Leaves the device as it was found, before the process ends or execs another program.

@@ -256,6 +256,11 @@ void Console::restore_screen(const ScreenImage& image, int x, int y) {
   }
 }
 
+Result<std::unique_ptr<SerialOutput>> Console::serial_open(std::string_view settings) {
+  if (!serial_opener_) return Error{Failure::kCannotOpen, "NO SERIAL PORT"};
+  return serial_opener_(settings);
+}
+
 bool Console::chain_to(std::string_view program) {
   if (!program_exists_ || program_exists_(program)) throw ChainRequest{std::string(program)};
   if (screen_.cursor_column > 1) new_line();

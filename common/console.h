@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "common/serial_output.h"
 #include "input_parse.h"
 #include "screen_model.h"
 
@@ -95,6 +96,9 @@ class Console : private LineEcho {
 
   // Sound and time.
   void beep();
+  /// Tells the user where a drawing went, without changing the screen: the headless frame
+  /// header, the terminal's window title.
+  void tell_plot_destination(std::string_view destination) { backend_.plot_sent(destination); }
   /// An empty count of `count` steps: about `count` milliseconds on a terminal, none headless.
   void pause_count(int count);
 
@@ -120,6 +124,13 @@ class Console : private LineEcho {
     program_exists_ = std::move(finder);
   }
 
+  // Serial port.
+  /// Opens the first serial port for one action under the settings text `settings`;
+  /// kCannotOpen when no port was attached to this console.
+  Result<std::unique_ptr<SerialOutput>> serial_open(std::string_view settings);
+  /// Attaches what serial_open opens; set where the program starts, and by tests.
+  void set_serial_opener(SerialOpener opener) { serial_opener_ = std::move(opener); }
+
  private:
   bool type_char(char ch) override;
   bool erase_char() override;
@@ -138,6 +149,7 @@ class Console : private LineEcho {
   ScreenModel screen_;
   std::string typed_;
   std::function<bool(std::string_view)> program_exists_;
+  SerialOpener serial_opener_;
 };
 
 template <class Var>

@@ -35,7 +35,7 @@ void append_pixel_rows(std::string& out, const ScreenModel& screen) {
 }  // namespace
 
 std::string headless_frame(const ScreenModel& screen, std::string_view program,
-                           std::string_view what, int beeps, bool pixels) {
+                           std::string_view what, int beeps, bool pixels, std::string_view plot) {
   std::string out = "=== ";
   out += program;
   if (screen.mode == ScreenMode::kText) {
@@ -48,6 +48,7 @@ std::string headless_frame(const ScreenModel& screen, std::string_view program,
   }
   out += what;
   if (beeps > 0) out += " beep " + std::to_string(beeps);
+  if (!plot.empty()) out += " plot " + std::string(plot);
   out += '\n';
   append_text_rows(out, screen);
   if (screen.mode == ScreenMode::kText) {
@@ -63,9 +64,10 @@ HeadlessBackend::HeadlessBackend(std::istream& in, std::ostream& out, std::strin
     : in_(in), out_(out), program_(std::move(program)), options_(options) {}
 
 void HeadlessBackend::write_frame(const ScreenModel& screen, std::string_view what) {
-  out_ << headless_frame(screen, program_, what, beeps_, options_.pixels);
+  out_ << headless_frame(screen, program_, what, beeps_, options_.pixels, plot_);
   out_.flush();
   beeps_ = 0;
+  plot_.clear();
 }
 
 // One line of input for each input operation: LF ends it and a CR before it is dropped.
@@ -104,6 +106,14 @@ std::optional<int> HeadlessBackend::read_key(const ScreenModel& screen) {
 
 void HeadlessBackend::notice(std::string_view text) {
   *options_.notices << program_ << ": " << text << std::endl;
+}
+
+// A path may hold any byte but the header is one line: control characters become '?'.
+void HeadlessBackend::plot_sent(std::string_view destination) {
+  plot_ = destination;
+  for (char& c : plot_) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  }
 }
 
 void HeadlessBackend::end_of_input() {

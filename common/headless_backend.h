@@ -21,6 +21,7 @@ class HeadlessBackend : public Backend {
   std::optional<std::string> read_line(LineEcho& echo) override;
   std::optional<int> read_key(const ScreenModel& screen) override;
   void beep() override { ++beeps_; }
+  void plot_sent(std::string_view destination) override;
   void pause(int) override {}
   void end_of_input() override;
   /// A line "<PROGRAM>: <text>" on the notices stream; the frames stay as they are.
@@ -35,10 +36,13 @@ class HeadlessBackend : public Backend {
   std::string program_;
   HeadlessOptions options_;
   int beeps_ = 0;
+  std::string plot_;
 };
 
-/// The frame text of `screen` as the headless backend writes it, header line included.
+/// The frame text of `screen` as the headless backend writes it, header line included;
+/// `plot` is where a drawing went since the last frame (empty: none).
 std::string headless_frame(const ScreenModel& screen, std::string_view program,
-                           std::string_view what, int beeps, bool pixels);
+                           std::string_view what, int beeps, bool pixels,
+                           std::string_view plot = {});
 
 }  // namespace orv

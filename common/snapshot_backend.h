@@ -36,6 +36,7 @@ class SnapshotBackend final : public Backend {
   std::optional<int> read_key(const ScreenModel& screen) override;
   void show(const ScreenModel& screen) override { shown_->show(screen); }
   void beep() override { shown_->beep(); }
+  void plot_sent(std::string_view destination) override { shown_->plot_sent(destination); }
   void pause(int count) override { shown_->pause(count); }
   void release() override { shown_->release(); }
   void end_of_input() override { shown_->end_of_input(); }

@@ -28,6 +28,9 @@ class RecordingBackend : public Backend {
   }
   void show(const ScreenModel&) override { calls_.push_back("show"); }
   void beep() override { calls_.push_back("beep"); }
+  void plot_sent(std::string_view destination) override {
+    calls_.push_back("plot " + std::string(destination));
+  }
   void pause(int count) override { calls_.push_back("pause " + std::to_string(count)); }
   void release() override { calls_.push_back("release"); }
   void end_of_input() override { calls_.push_back("end_of_input"); }
@@ -194,12 +197,14 @@ TEST_F(SnapshotBackendTest, EveryCallReachesTheShownBackend) {
   ScreenModel menu;
   backend_.show(menu);
   backend_.beep();
+  backend_.plot_sent("plots/plot-0001.hpgl");
   backend_.pause(7);
   backend_.notice("hello");
   backend_.end_of_input();
   backend_.release();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"show", "beep", "pause 7", "notice hello",
-                                              "end_of_input", "release"}));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"show", "beep", "plot plots/plot-0001.hpgl",
+                                              "pause 7", "notice hello", "end_of_input",
+                                              "release"}));
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "plotter/plotter_line.h"
+
+#include <cassert>
+
+#include "common/number_format.h"
+
+namespace orv::plotter {
+namespace {
+
+constexpr int kZoneWidth = 14;
+
+// Print zones start at columns 1, 15, 29, ...; a separator always moves to the start of a
+// later zone, so it writes at least one blank.
+int next_zone_start(int column) { return ((column - 1) / kZoneWidth + 1) * kZoneWidth + 1; }
+
+std::string whole_number_text(int value) {
+  std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
+  return (value < 0 ? "-" : " ") + digits + " ";
+}
+
+std::string without_trailing_blank(std::string text) {
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+Item::Item(int whole) : value_(whole) { assert(whole >= -32768 && whole <= 32767); }
+
+std::string Item::text() const {
+  struct Visitor {
+    std::string operator()(const std::string& s) const { return s; }
+    std::string operator()(int v) const { return whole_number_text(v); }
+    std::string operator()(float v) const { return number_text(v); }
+    std::string operator()(double v) const { return number_text(v); }
+    std::string operator()(Mark) const { return {}; }
+  };
+  return std::visit(Visitor{}, value_);
+}
+
+void LineWriter::append(std::string& out, std::string_view text) {
+  for (char ch : text) {
+    out += ch;
+    // The line end starts the physical line again; every other byte, ETX included,
+    // takes a column as the port counts them.
+    column_ = (ch == '\r' || ch == '\n') ? 1 : column_ + 1;
+  }
+}
+
+std::string LineWriter::bytes(const PlotterLine& line) {
+  assert(well_formed(line));
+  std::string out;
+  for (const Item& item : line) {
+    const Mark* mark = item.mark();
+    if (!mark) {
+      append(out, item.text());
+    } else if (*mark == kZone) {
+      append(out, std::string(static_cast<std::size_t>(next_zone_start(column_) - column_), ' '));
+    } else if (*mark == kEnd) {
+      append(out, "\r\n");
+    }
+  }
+  return out;
+}
+
+std::string drawing_bytes(const Drawing& drawing) {
+  LineWriter writer;
+  std::string out;
+  for (const PlotterLine& line : drawing) out += writer.bytes(line);
+  return out;
+}
+
+bool well_formed(const PlotterLine& line) {
+  if (line.empty()) return false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const Mark* mark = line[i].mark();
+    bool is_ending = mark && *mark != kZone;
+    if (is_ending != (i + 1 == line.size())) return false;
+  }
+  return true;
+}
+
+std::string text(float value) { return without_trailing_blank(number_text(value)); }
+std::string text(double value) { return without_trailing_blank(number_text(value)); }
+std::string label(float value) { return text(value).substr(0, 6); }
+std::string label(double value) { return text(value).substr(0, 6); }
+
+}  // namespace orv::plotter

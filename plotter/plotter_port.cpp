@@ -1,0 +1,217 @@
+#include "plotter/plotter_port.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "common/serial_port.h"
+#include "datastore/data_set_name.h"
+#include "datastore/name_list.h"
+
+namespace orv::plotter {
+namespace {
+
+Error os_error(const std::string& path, Failure failure = Failure::kSystem) {
+  return Error{failure, path + ": " + std::strerror(errno)};
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// A file or a device that is not a terminal: the bytes are written as they come.
+class FilePort : public SerialOutput {
+ public:
+  FilePort(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  ~FilePort() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Status print(std::string_view bytes) override {
+    if (write_all(fd_, bytes)) return Done{};
+    return os_error(path_);
+  }
+  Status close() override {
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return os_error(path_);
+    return Done{};
+  }
+  const std::string& destination() const override { return path_; }
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
+// Opened without blocking, so that a named pipe without a reader is an error rather than
+// a hang; writes block again afterwards.
+int open_for_writing(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | flags, 0666);
+  if (fd >= 0) {
+    int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0) (void)::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  }
+  return fd;
+}
+
+bool is_terminal_device(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISCHR(info.st_mode)) return false;
+  int fd = open_for_writing(path, 0);
+  if (fd < 0) return false;
+  bool terminal = ::isatty(fd) == 1;
+  ::close(fd);
+  return terminal;
+}
+
+std::string numbered_name(long number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "plot-%04ld", number);
+  return name;
+}
+
+// The number of a "plot-NNNN.hpgl" or "plot-NNNN.svg" entry; 0 for any other name.
+long plot_number(std::string_view name) {
+  if (name.substr(0, 5) != "plot-") return 0;
+  name.remove_prefix(5);
+  std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot > 9) return 0;
+  std::string_view suffix = name.substr(dot);
+  if (suffix != ".hpgl" && suffix != ".svg") return 0;
+  long number = 0;
+  for (char c : name.substr(0, dot)) {
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+long highest_plot_number(const std::string& folder) {
+  long highest = 0;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (dirent* entry = ::readdir(dir)) highest = std::max(highest, plot_number(entry->d_name));
+    ::closedir(dir);
+  }
+  return highest;
+}
+
+// The next number after every drawing already there; the file is created exclusively, so
+// a drawing made at the same moment by another program takes the number after it.
+Result<std::unique_ptr<SerialOutput>> open_numbered_file() {
+  const std::string folder(kPlotsFolder);
+  if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    return os_error(folder, Failure::kCannotOpen);
+  }
+  constexpr long kTries = 1000;
+  long first = highest_plot_number(folder) + 1;
+  for (long number = first; number < first + kTries && number <= 99999999; ++number) {
+    std::string base = folder + "/" + numbered_name(number);
+    if (::access((base + ".svg").c_str(), F_OK) == 0) continue;
+    std::string path = base + ".hpgl";
+    int fd = open_for_writing(path, O_CREAT | O_EXCL);
+    if (fd >= 0) return std::unique_ptr<SerialOutput>(std::make_unique<FilePort>(fd, path));
+    if (errno != EEXIST) return os_error(path, Failure::kCannotOpen);
+  }
+  return Error{Failure::kCannotOpen, folder + ": no free drawing number"};
+}
+
+Result<std::unique_ptr<SerialOutput>> open_terminal(const std::string& path,
+                                                    std::string_view settings) {
+  Result<SerialSettings> parsed = parse_serial_settings(settings);
+  if (!parsed) return parsed.error();
+  Result<std::unique_ptr<SerialPort>> port = SerialPort::open(path, parsed.value());
+  if (!port) return port.error();
+  return std::unique_ptr<SerialOutput>(std::move(port.value()));
+}
+
+struct Identity {
+  dev_t device;
+  ino_t inode;
+};
+
+std::optional<Identity> identity(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return Identity{info.st_dev, info.st_ino};
+}
+
+bool same(const std::optional<Identity>& a, const std::optional<Identity>& b) {
+  return a && b && a->device == b->device && a->inode == b->inode;
+}
+
+// The folder part of `path` and its last name: "a/b" gives "a" and "b", "b" gives ".".
+std::pair<std::string, std::string> split_path(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::string refusal_message(const std::string& name) {
+  return "ORVANTIS_COM1 NAMES DATA FILE " + name;
+}
+
+}  // namespace
+
+std::optional<std::string> com1_setting() {
+  const char* value = std::getenv("ORVANTIS_COM1");
+  if (!value || !*value) return std::nullopt;
+  return std::string(value);
+}
+
+std::string data_file_refusal(const std::string& path) {
+  std::vector<std::string> guarded(kRestrictedNames.begin(), kRestrictedNames.end());
+  for (std::string_view list : {kIndexFile, kMasterList}) {
+    Result<std::vector<std::string>> names = read_name_list(std::string(list));
+    // A list that cannot be read could hold the name: refuse rather than guess.
+    if (!names) return "CANNOT READ " + std::string(list) + ": PLOT NOT SENT";
+    guarded.insert(guarded.end(), names.value().begin(), names.value().end());
+  }
+  auto [folder, name] = split_path(path);
+  const bool in_current_folder = same(identity(folder), identity("."));
+  const bool ignore_case = in_current_folder && current_folder_ignores_case();
+  const std::optional<Identity> target = identity(path);
+  for (const std::string& data_file : guarded) {
+    if (in_current_folder && same_file_name(name, data_file, ignore_case)) {
+      return refusal_message(name);
+    }
+    // The same file under another name: a link, or a path through another folder.
+    if (target && same(target, identity(data_file))) return refusal_message(data_file);
+  }
+  return {};
+}
+
+Result<std::unique_ptr<SerialOutput>> open_plotter_port(const std::optional<std::string>& com1,
+                                                        std::string_view settings) {
+  if (!com1) return open_numbered_file();
+  const std::string& path = *com1;
+  if (is_terminal_device(path)) return open_terminal(path, settings);
+  if (std::string refusal = data_file_refusal(path); !refusal.empty()) {
+    return Error{Failure::kBadData, refusal};
+  }
+  int fd = open_for_writing(path, O_CREAT | O_APPEND);
+  if (fd < 0) return os_error(path, errno == EISDIR ? Failure::kNotAFile : Failure::kCannotOpen);
+  return std::unique_ptr<SerialOutput>(std::make_unique<FilePort>(fd, path));
+}
+
+void attach_plotter_port(Console& console) {
+  console.set_serial_opener(
+      [](std::string_view settings) { return open_plotter_port(com1_setting(), settings); });
+}
+
+}  // namespace orv::plotter

@@ -1,0 +1,146 @@
+#include "plotter/plotter_port.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/testing/scratch_folder.h"
+#include "plotter/plotter_line.h"
+#include "plotter/send_drawing.h"
+#include "plotter/standard_lines.h"
+
+namespace orv::plotter {
+namespace {
+
+using PlotterPortTest = orv::testing::ScratchFolderTest;
+
+const Drawing kBox = {
+    initialisation_line(1000, 1000, 9000, 6500),
+    {"PU;PA", kZone, 3250, kZone, 2000, kEnd},
+    {"PD;PA", kZone, 4750, kZone, 2000, kZone, 4750, kZone, 3000, kEnd},
+    closing_line(),
+};
+
+// Sends `drawing` through a port opened on `com1`; the port's error, or "" when it went.
+std::string send(const std::optional<std::string>& com1, const Drawing& drawing,
+                 std::string* path = nullptr) {
+  Result<std::unique_ptr<SerialOutput>> port = open_plotter_port(com1, kPlotterSettings);
+  if (!port) return port.error().message;
+  Status written = write_drawing(*port.value(), drawing);
+  Status closed = port.value()->close();
+  if (path) *path = port.value()->destination();
+  if (!written) return written.error().message;
+  return closed ? "" : closed.error().message;
+}
+
+TEST_F(PlotterPortTest, UnsetGivesEachDrawingTheNextNumberedFile) {
+  std::string first, second;
+  EXPECT_EQ(send(std::nullopt, kBox, &first), "");
+  EXPECT_EQ(send(std::nullopt, {closing_line()}, &second), "");
+  EXPECT_EQ(first, "plots/plot-0001.hpgl");
+  EXPECT_EQ(second, "plots/plot-0002.hpgl");
+  EXPECT_EQ(folder_.contents(first), drawing_bytes(kBox));
+  EXPECT_EQ(folder_.contents(second), "SP0;DF;\r\n");
+}
+
+TEST_F(PlotterPortTest, NumberedFilesFollowTheHighestThereAndNeverOverwrite) {
+  ASSERT_TRUE(std::filesystem::create_directory("plots"));
+  folder_.write("plots/plot-0003.svg", "<svg/>");
+  folder_.write("plots/plot-0002.hpgl", "keep");
+  folder_.write("plots/plot-12.txt", "not a drawing");
+  std::string path;
+  EXPECT_EQ(send(std::nullopt, kBox, &path), "");
+  EXPECT_EQ(path, "plots/plot-0004.hpgl");
+  EXPECT_EQ(folder_.contents("plots/plot-0002.hpgl"), "keep");
+  EXPECT_EQ(folder_.contents("plots/plot-0003.svg"), "<svg/>");
+}
+
+TEST_F(PlotterPortTest, PlotsFolderThatIsAFileIsAClearError) {
+  folder_.write("plots", "a data file named plots");
+  EXPECT_EQ(send(std::nullopt, kBox), "plots/plot-0001.hpgl: Not a directory");
+  EXPECT_EQ(folder_.contents("plots"), "a data file named plots");
+}
+
+TEST_F(PlotterPortTest, FileDestinationTakesEachDrawingAppended) {
+  folder_.write("capture.hpgl", "earlier\r\n");
+  std::string path;
+  EXPECT_EQ(send("capture.hpgl", kBox, &path), "");
+  EXPECT_EQ(send("capture.hpgl", {closing_line()}), "");
+  EXPECT_EQ(path, "capture.hpgl");
+  EXPECT_EQ(folder_.contents("capture.hpgl"), "earlier\r\n" + drawing_bytes(kBox) + "SP0;DF;\r\n");
+  EXPECT_EQ(send("new.hpgl", kBox), "");
+  EXPECT_EQ(folder_.contents("new.hpgl"), drawing_bytes(kBox));
+}
+
+TEST_F(PlotterPortTest, RefusesEveryDataFileOfTheCurrentFolder) {
+  folder_.write_lines("FILES", {"\"SALES\"", "\"plot\""});
+  folder_.write_lines("MASTER", {"\"SALES\"", "\"plot\"", "\"OLD\""});
+  folder_.write_lines("SALES", {"1", "2"});
+  folder_.write_lines("XXXX", {"3"});
+  ASSERT_EQ(::symlink("FILES", "link-to-index"), 0);
+  ASSERT_EQ(::link("SALES", "sales-copy"), 0);
+  const std::string here = folder_.path().string();
+  struct Case {
+    std::string com1;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"FILES", "ORVANTIS_COM1 NAMES DATA FILE FILES"},
+      {"MASTER", "ORVANTIS_COM1 NAMES DATA FILE MASTER"},
+      {"XXXX", "ORVANTIS_COM1 NAMES DATA FILE XXXX"},
+      {"FILE6", "ORVANTIS_COM1 NAMES DATA FILE FILE6"},
+      {"SALES", "ORVANTIS_COM1 NAMES DATA FILE SALES"},
+      {"plot", "ORVANTIS_COM1 NAMES DATA FILE plot"},  // listed, its file not there yet
+      {"OLD", "ORVANTIS_COM1 NAMES DATA FILE OLD"},    // in the master list only
+      {"./FILES", "ORVANTIS_COM1 NAMES DATA FILE FILES"},
+      {here + "/SALES", "ORVANTIS_COM1 NAMES DATA FILE SALES"},
+      {"plots/../MASTER", "ORVANTIS_COM1 NAMES DATA FILE MASTER"},
+      {"link-to-index", "ORVANTIS_COM1 NAMES DATA FILE FILES"},
+      {"sales-copy", "ORVANTIS_COM1 NAMES DATA FILE SALES"},
+  };
+  ASSERT_TRUE(std::filesystem::create_directory("plots"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.com1);
+    EXPECT_EQ(send(c.com1, kBox), c.message);
+  }
+  EXPECT_EQ(folder_.contents("FILES"), "\"SALES\"\r\n\"plot\"\r\n");
+  EXPECT_EQ(folder_.contents("SALES"), "1\r\n2\r\n");
+  EXPECT_EQ(folder_.contents("XXXX"), "3\r\n");
+  EXPECT_FALSE(folder_.exists("plot"));
+  EXPECT_FALSE(folder_.exists("OLD"));
+  EXPECT_FALSE(folder_.exists("FILE6"));
+  // Another folder's file of a data set's name is not this folder's data set.
+  EXPECT_EQ(send("plots/SALES", kBox), "");
+}
+
+TEST_F(PlotterPortTest, UnreadableListIsRefusedRatherThanGuessed) {
+  ASSERT_TRUE(std::filesystem::create_directory("FILES"));
+  EXPECT_EQ(send("capture.hpgl", kBox), "CANNOT READ FILES: PLOT NOT SENT");
+  EXPECT_FALSE(folder_.exists("capture.hpgl"));
+}
+
+TEST_F(PlotterPortTest, DestinationsThatCannotTakeADrawingSaySo) {
+  ASSERT_TRUE(std::filesystem::create_directory("folder"));
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  struct Case {
+    std::string com1;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"folder", "folder: Is a directory"},
+      {"missing/capture", "missing/capture: No such file or directory"},
+      // A named pipe nobody reads is an error at once, never a hang.
+      {"pipe", "pipe: No such device or address"},
+      {"/dev/full", "/dev/full: No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.com1);
+    EXPECT_EQ(send(c.com1, kBox), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace orv::plotter

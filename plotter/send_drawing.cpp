@@ -1,0 +1,60 @@
+#include "plotter/send_drawing.h"
+
+namespace orv::plotter {
+namespace {
+
+constexpr int kMessageColor = 11;
+
+// The message on the bottom row of the graph until a key, then the row as it was (its
+// pixels and its first 40 cells, all that the message covers); the graph screen is never
+// left with a stray line on it.
+void show_failure(Console& console, const std::string& message) {
+  const ScreenModel& screen = console.screen();
+  const int cursor_row = screen.cursor_row, cursor_column = screen.cursor_column;
+  const int color = screen.text_color;
+  const bool cursor_visible = screen.cursor_visible;
+  const ScreenImage under = console.save_screen(0, (kRows - 1) * 8, kPixelWidth - 1, kRows * 8 - 1);
+  console.locate(kRows, 1, false);
+  console.set_color(kMessageColor);
+  console.print(message.substr(0, static_cast<std::size_t>(kGraphicsColumns)));
+  console.wait_key();
+  console.restore_screen(under, under.origin_x, under.origin_y);
+  console.set_color(color);
+  console.locate(cursor_row, cursor_column, cursor_visible);
+}
+
+}  // namespace
+
+Status write_drawing(SerialOutput& port, const Drawing& drawing) {
+  LineWriter writer;
+  for (const PlotterLine& line : drawing) {
+    if (Status sent = port.print(writer.bytes(line)); !sent) return sent;
+  }
+  return Done{};
+}
+
+SendOutcome send_drawing(Console& console, const Drawing& drawing) {
+  SendOutcome outcome;
+  Result<std::unique_ptr<SerialOutput>> port = console.serial_open(kPlotterSettings);
+  if (port) {
+    Status written = write_drawing(*port.value(), drawing);
+    Status closed = port.value()->close();
+    outcome.sent = written && closed;
+    if (!written) {
+      outcome.error = written.error().message;
+    } else if (!closed) {
+      outcome.error = closed.error().message;
+    }
+    if (outcome.sent) outcome.destination = port.value()->destination();
+  } else {
+    outcome.error = port.error().message;
+  }
+  if (outcome.sent) {
+    console.tell_plot_destination(outcome.destination);
+  } else {
+    show_failure(console, outcome.error);
+  }
+  return outcome;
+}
+
+}  // namespace orv::plotter

@@ -1,0 +1,35 @@
+// Sending a drawing from a program: the one call a graph screen makes when the user asks
+// for the plotter. The graph stays on the screen; a failure is told in one short line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/console.h"
+#include "common/result.h"
+#include "common/serial_output.h"
+#include "plotter/plotter_line.h"
+
+namespace orv::plotter {
+
+/// The settings text the plotter port is opened with.
+inline constexpr std::string_view kPlotterSettings = "COM1:9600,S,7,1,RS,CS65535,DS,CD";
+
+/// How a drawing went: where it went, or why it stopped.
+struct SendOutcome {
+  bool sent = false;
+  std::string destination;  ///< when sent: the file or device
+  std::string error;        ///< when not sent: the message shown
+};
+
+/// Opens the plotter port (serial_open with kPlotterSettings), sends `drawing` line by
+/// line, closes the port and tells the user where it went. When the port is refused,
+/// cannot be opened, times out or fails to write, the drawing stops there, the message
+/// stands in colour 11 on the bottom row until a key, and the row is put back as it was.
+/// Either way the caller goes on as after a finished drawing.
+SendOutcome send_drawing(Console& console, const Drawing& drawing);
+
+/// Sends `drawing` to an open port, one print per line; the first failure stops it.
+Status write_drawing(SerialOutput& port, const Drawing& drawing);
+
+}  // namespace orv::plotter

@@ -1,0 +1,111 @@
+#include "plotter/send_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/scratch_folder.h"
+#include "common/testing/scripted_session.h"
+#include "plotter/plotter_port.h"
+#include "plotter/standard_lines.h"
+
+namespace orv::plotter {
+namespace {
+
+using orv::testing::Frame;
+using orv::testing::ScriptedSession;
+using SendDrawingTest = orv::testing::ScratchFolderTest;
+
+const Drawing kDrawing = {initialisation_line(1000, 1000, 9000, 6500), closing_line()};
+
+// The plotter port as a program attaches it, with ORVANTIS_COM1 given as `com1`.
+void attach_port(Console& console, const std::optional<std::string>& com1) {
+  console.set_serial_opener(
+      [com1](std::string_view settings) { return open_plotter_port(com1, settings); });
+}
+
+// A graph screen with a caption on its bottom row, as a program would leave it; then the
+// drawing is sent and the program waits for its key as after any drawing.
+void graph_then_plot(Console& console, const std::optional<std::string>& com1, SendOutcome* outcome,
+                     ScreenModel* before = nullptr) {
+  console.set_graphics_mode();
+  console.draw_line(0, 199, 319, 199, 2);
+  console.locate(25, 10);
+  console.print("CAPTION");
+  if (before) *before = console.screen();
+  attach_port(console, com1);
+  *outcome = send_drawing(console, kDrawing);
+  console.wait_key();
+}
+
+TEST_F(SendDrawingTest, FrameAfterADrawingTellsWhereItWent) {
+  ScriptedSession s("\n\n");
+  SendOutcome outcome;
+  s.run([&](Console& c) { graph_then_plot(c, std::nullopt, &outcome); });
+  EXPECT_TRUE(outcome.sent);
+  EXPECT_EQ(outcome.destination, "plots/plot-0001.hpgl");
+  std::vector<Frame> frames = s.frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].header, "=== TEST graphics 320x200 wait key plot plots/plot-0001.hpgl");
+  EXPECT_EQ(frames[0].row(25), "         CAPTION");
+  EXPECT_EQ(folder_.contents("plots/plot-0001.hpgl"), drawing_bytes(kDrawing));
+}
+
+TEST_F(SendDrawingTest, RefusedDestinationShowsWhyUntilAKeyThenTheGraphAsItWas) {
+  folder_.write_lines("FILES", {"\"SALES\""});
+  ScriptedSession s("\n\n", {.pixels = true});
+  SendOutcome outcome;
+  ScreenModel before;
+  s.run([&](Console& c) { graph_then_plot(c, "FILES", &outcome, &before); });
+  EXPECT_FALSE(outcome.sent);
+  EXPECT_EQ(outcome.error, "ORVANTIS_COM1 NAMES DATA FILE FILES");
+  std::vector<Frame> frames = s.frames();
+  ASSERT_EQ(frames.size(), 2u);
+  // The message waits for its key; the program's own wait follows with the graph whole.
+  EXPECT_EQ(frames[0].header, "=== TEST graphics 320x200 wait key");
+  EXPECT_EQ(frames[0].row(25), "ORVANTIS_COM1 NAMES DATA FILE FILES");
+  EXPECT_EQ(frames[1].header, "=== TEST graphics 320x200 wait key");
+  EXPECT_EQ(frames[1].row(25), "         CAPTION");
+  EXPECT_NE(frames[0].pixels[199], frames[1].pixels[199]);
+  EXPECT_EQ(s.screen().pixels, before.pixels);
+  EXPECT_EQ(s.screen().cells, before.cells);
+  EXPECT_EQ(s.screen().cursor_row, before.cursor_row);
+  EXPECT_EQ(s.screen().cursor_column, before.cursor_column);
+  EXPECT_EQ(folder_.contents("FILES"), "\"SALES\"\r\n");
+}
+
+TEST_F(SendDrawingTest, MessageIsInColorElevenAndCutToFortyColumns) {
+  ScriptedSession s("\n");
+  SendOutcome outcome;
+  s.run([&](Console& c) {
+    c.set_text_mode(80);
+    c.set_color(10);
+    attach_port(c, "/dev/full");
+    outcome = send_drawing(c, kDrawing);
+  });
+  EXPECT_EQ(outcome.error, "/dev/full: No space left on device");
+  std::vector<Frame> frames = s.frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].row(25), "/dev/full: No space left on device");
+  EXPECT_EQ(frames[0].color(25, 1), 11);
+  EXPECT_EQ(s.screen().text_color, 10);
+  EXPECT_EQ(s.row_text(25), "");
+
+  ScriptedSession longer("\n");
+  const std::string name = "a-folder-that-is-not-there-with-a-long-name/capture";
+  longer.run([&](Console& c) {
+    attach_port(c, name);
+    outcome = send_drawing(c, kDrawing);
+  });
+  EXPECT_EQ(longer.frames()[0].row(25), (name + ": No such file or directory").substr(0, 40));
+}
+
+TEST_F(SendDrawingTest, ConsoleWithoutAPortSaysSo) {
+  ScriptedSession s("\n");
+  SendOutcome outcome;
+  s.run([&](Console& c) { outcome = send_drawing(c, kDrawing); });
+  EXPECT_FALSE(outcome.sent);
+  EXPECT_EQ(s.frames()[0].row(25), "NO SERIAL PORT");
+  EXPECT_TRUE(folder_.entries().empty());
+}
+
+}  // namespace
+}  // namespace orv::plotter
