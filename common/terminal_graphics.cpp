@@ -11,38 +11,140 @@ namespace orv {
 namespace {
 
 // Indexed by the quadrants present: 1 upper left, 2 upper right, 4 lower left, 8 lower
-// right. A full cell is a blank in the ink colour, as a full block shows seams in some fonts.
+// right.
 constexpr std::array<std::string_view, 16> kQuadrants = {" ", "▘", "▝", "▀", "▖", "▌", "▞", "▛",
                                                          "▗", "▚", "▐", "▜", "▄", "▙", "▟", "█"};
 
-constexpr int kBlockWidth = kPixelWidth / kTermColumns;  // 4 pixels
-constexpr int kBlockHeight = kPixelHeight / kTermRows;   // 8 pixels
+constexpr int kQuadrantColumns = kPixelWidth / 2;  // a quadrant is 2 x 4 pixels
+constexpr int kQuadrantRows = kPixelHeight / 4;
 
-TermCell block_cell(const ScreenModel& screen, int row, int column) {
-  int x0 = column * kBlockWidth, y0 = row * kBlockHeight;
-  std::array<int, 4> counts{};
-  for (int y = y0; y < y0 + kBlockHeight; ++y) {
-    for (int x = x0; x < x0 + kBlockWidth; ++x) ++counts[screen.pixel(x, y) & 3];
+// What one quadrant shows: the colour of its strongest ink pixel, 0 when it has none.
+struct QuadrantInk {
+  int color = 0;
+  int weight = 0;         // the longest straight run of that colour through the quadrant
+  bool lone_dot = false;  // its only ink is one pixel with no ink around it
+};
+
+// Per pixel, the length of the longest horizontal or vertical run of its colour through
+// it; 0 for the background. Axes and frames are long runs, so where a curve runs beside
+// one in the same quadrant or cell, the axis wins.
+std::vector<int> line_weights(const ScreenModel& screen) {
+  std::vector<int> weight(static_cast<std::size_t>(kPixelWidth) * kPixelHeight, 0);
+  auto at = [](int x, int y) { return static_cast<std::size_t>(y) * kPixelWidth + x; };
+  for (int y = 0; y < kPixelHeight; ++y) {
+    for (int x = 0; x < kPixelWidth;) {
+      int end = x + 1;
+      while (end < kPixelWidth && screen.pixel(end, y) == screen.pixel(x, y)) ++end;
+      if ((screen.pixel(x, y) & 3) != 0) {
+        for (int i = x; i < end; ++i) weight[at(i, y)] = end - x;
+      }
+      x = end;
+    }
   }
-  std::array<int, 4> order = {0, 1, 2, 3};
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return counts[a] > counts[b]; });
-  int first = order[0], second = counts[order[1]] > 0 ? order[1] : order[0];
-  // Thin lines must survive: where the background is one of the two colours, any other
-  // pixel in a quadrant makes it ink, so a one-pixel line shows as a half-cell stroke.
-  int paper = (first == 0 || second == 0) ? 0 : first;
-  int ink = paper == first ? second : first;
-  unsigned mask = 0;
-  for (int q = 0; q < 4; ++q) {
-    int qx = x0 + (q & 1) * 2, qy = y0 + (q >> 1) * 4;
-    for (int y = qy; y < qy + 4; ++y) {
-      for (int x = qx; x < qx + 2; ++x) {
-        if ((screen.pixel(x, y) & 3) != paper) mask |= 1u << q;
+  for (int x = 0; x < kPixelWidth; ++x) {
+    for (int y = 0; y < kPixelHeight;) {
+      int end = y + 1;
+      while (end < kPixelHeight && screen.pixel(x, end) == screen.pixel(x, y)) ++end;
+      if ((screen.pixel(x, y) & 3) != 0) {
+        for (int i = y; i < end; ++i) weight[at(x, i)] = std::max(weight[at(x, i)], end - y);
+      }
+      y = end;
+    }
+  }
+  return weight;
+}
+
+bool lone_pixel(const ScreenModel& screen, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if ((dx != 0 || dy != 0) && ScreenModel::on_screen(x + dx, y + dy) &&
+          (screen.pixel(x + dx, y + dy) & 3) != 0) {
+        return false;
       }
     }
   }
-  if (ink == paper) mask = 0;
-  int bg = palette_ansi(mask == 15 ? ink : paper, screen.background_code);
-  int fg = palette_ansi(ink, screen.background_code);
+  return true;
+}
+
+QuadrantInk quadrant_ink(const ScreenModel& screen, const std::vector<int>& weight, int qx,
+                         int qy) {
+  QuadrantInk ink;
+  int inked = 0, last_x = 0, last_y = 0;
+  for (int y = qy * 4; y < qy * 4 + 4; ++y) {
+    for (int x = qx * 2; x < qx * 2 + 2; ++x) {
+      int color = screen.pixel(x, y) & 3;
+      if (color == 0) continue;
+      ++inked;
+      last_x = x;
+      last_y = y;
+      int w = weight[static_cast<std::size_t>(y) * kPixelWidth + x];
+      if (w > ink.weight || (w == ink.weight && color > ink.color)) ink = {color, w, false};
+    }
+  }
+  ink.lone_dot = inked == 1 && lone_pixel(screen, last_x, last_y);
+  return ink;
+}
+
+// Every quadrant of the screen. A dotted line whose dots lie closer than a quadrant would
+// light every quadrant along it and look solid; so of lone dots in neighbouring quadrants
+// every other one is left out, and the line stays dotted.
+std::vector<QuadrantInk> quadrant_inks(const ScreenModel& screen) {
+  const std::vector<int> weight = line_weights(screen);
+  std::vector<QuadrantInk> inks(static_cast<std::size_t>(kQuadrantColumns) * kQuadrantRows);
+  std::vector<bool> kept_dot(inks.size(), false);
+  for (int qy = 0; qy < kQuadrantRows; ++qy) {
+    for (int qx = 0; qx < kQuadrantColumns; ++qx) {
+      std::size_t i = static_cast<std::size_t>(qy) * kQuadrantColumns + qx;
+      inks[i] = quadrant_ink(screen, weight, qx, qy);
+      if (!inks[i].lone_dot) continue;
+      bool beside_kept = (qx > 0 && kept_dot[i - 1]) || (qy > 0 && kept_dot[i - kQuadrantColumns]);
+      if (beside_kept) {
+        inks[i] = QuadrantInk{};
+      } else {
+        kept_dot[i] = true;
+      }
+    }
+  }
+  return inks;
+}
+
+// A cell shows two colours: the background as paper wherever one of its quadrants is
+// empty, and as ink the strongest line; without an empty quadrant, the colour of most
+// quadrants is paper. Quadrants of a third colour take the ink, so their shape stays.
+TermCell block_cell(const std::vector<QuadrantInk>& inks, int background_code, int row,
+                    int column) {
+  std::array<QuadrantInk, 4> quadrant;
+  std::array<int, 4> quadrants_of{}, weight_of{};
+  for (int q = 0; q < 4; ++q) {
+    int qx = 2 * column + (q & 1), qy = 2 * row + (q >> 1);
+    quadrant[q] = inks[static_cast<std::size_t>(qy) * kQuadrantColumns + qx];
+    ++quadrants_of[quadrant[q].color];
+    weight_of[quadrant[q].color] = std::max(weight_of[quadrant[q].color], quadrant[q].weight);
+  }
+  int paper = 0;
+  if (quadrants_of[0] == 0) {
+    paper = quadrant[0].color;
+    for (int color = 1; color < 4; ++color) {
+      bool more = quadrants_of[color] > quadrants_of[paper];
+      bool as_many_but_weaker =
+          quadrants_of[color] == quadrants_of[paper] && weight_of[color] < weight_of[paper];
+      if (more || as_many_but_weaker) paper = color;
+    }
+  }
+  int ink = paper, ink_weight = -1;
+  for (const QuadrantInk& q : quadrant) {
+    if (q.color != paper && q.weight > ink_weight) {
+      ink = q.color;
+      ink_weight = q.weight;
+    }
+  }
+  unsigned mask = 0;
+  for (int q = 0; q < 4; ++q) {
+    if (quadrant[q].color != paper) mask |= 1u << q;
+  }
+  // A full cell is a blank in the ink colour, as a full block shows seams in some fonts.
+  int bg = palette_ansi(mask == 15 ? ink : paper, background_code);
+  int fg = palette_ansi(ink, background_code);
   return TermCell{kQuadrants[mask == 15 ? 0 : mask], static_cast<std::uint8_t>(fg),
                   static_cast<std::uint8_t>(bg)};
 }
@@ -167,8 +269,10 @@ int palette_ansi(int color, int background_code) {
 
 TermGrid blocks_grid(const ScreenModel& screen) {
   TermGrid grid{};
+  const std::vector<QuadrantInk> inks = quadrant_inks(screen);
   for (int r = 0; r < kTermRows; ++r) {
-    for (int c = 0; c < kTermColumns; ++c) grid[r][c] = block_cell(screen, r, c);
+    for (int c = 0; c < kTermColumns; ++c)
+      grid[r][c] = block_cell(inks, screen.background_code, r, c);
   }
   // The console has drawn the text into the pixels too, but an 8 x 8 character shrunk to
   // two cells of quadrants cannot be read; so a text cell that holds a character shows

@@ -39,8 +39,10 @@ std::optional<std::pair<int, int>> cell_size_reply(std::string_view reply);
 int palette_ansi(int color, int background_code);
 
 /// The screen as quadrant blocks: each terminal cell covers 4 x 8 pixels as 2 x 2
-/// quadrants in the cell's two most frequent colours; non-blank text cells are printed
-/// as characters over the picture.
+/// quadrants of 2 x 4 in two colours. A quadrant with any ink is ink (thin lines survive),
+/// the longest straight line winning over a curve beside it; of lone dots in neighbouring
+/// quadrants every other is left out, so a close dotted line stays dotted. Non-blank text
+/// cells are printed as characters over the picture.
 TermGrid blocks_grid(const ScreenModel& screen);
 
 /// A sixel image of the screen scaled (nearest pixel) to `width` x `height` pixels,

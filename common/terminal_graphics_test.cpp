@@ -140,6 +140,44 @@ TEST_F(BlocksGrid, ChoosesTheTwoMostFrequentColoursPerCell) {
   }
 }
 
+TEST_F(BlocksGrid, AnAxisStaysVisibleWhereACurveRunsBesideIt) {
+  struct Case {
+    const char* name;
+    int curve_top;  // the curve zigzags between this row and the next
+    TermCell cell;
+  } cases[] = {
+      // In the axis's own quadrants: the long line wins them.
+      {"curve two pixels above the axis", 188, {"\u2584", 13, 0}},
+      // In the quadrants above: both show, the curve as the paper.
+      {"curve in the upper half of the cell", 184, {"\u2584", 13, 14}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fill(0, 0, 319, 199, 0);
+    fill(40, 191, 300, 191, 2);  // the axis along the bottom of cell row 23
+    for (int x = 40; x <= 300; ++x)
+      fill(x, c.curve_top + (x / 3) % 2, x, c.curve_top + (x / 3) % 2, 1);
+    TermGrid grid = blocks_grid(screen_);
+    for (int column = 11; column < 75; ++column) {
+      SCOPED_TRACE(column);
+      EXPECT_EQ(grid[23][column], c.cell);
+    }
+  }
+}
+
+TEST_F(BlocksGrid, ADottedGridStaysDotted) {
+  for (int y = 4; y < 200; y += 4) fill(25, y, 25, y, 2);   // dots closer than a quadrant
+  for (int x = 25; x < 320; x += 6) fill(x, 20, x, 20, 2);  // dots a quadrant or more apart
+  TermGrid grid = blocks_grid(screen_);
+  for (int row = 0; row < kTermRows; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(grid[row][6], (TermCell{"\u2596", 13, 0}));  // every other dot: ▖ in each cell
+  }
+  std::string shown;
+  for (int column = 7; column < 19; ++column) shown += grid[2][column].glyph;
+  EXPECT_EQ(shown, "\u2597 \u2596\u2597 \u2596\u2597 \u2596\u2597 \u2596");  // each dot kept
+}
+
 TEST_F(BlocksGrid, TextCellsShowTheirCharacterInWhite) {
   screen_.background_code = 17;
   fill(0, 0, 319, 199, 1);
