@@ -4,13 +4,13 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/print_zones.h"
 #include "common/screen_drawing.h"
 
 namespace orv {
 
 namespace {
 
-constexpr int kZoneWidth = 14;
 constexpr int kGraphicsTextColor = 3;
 
 int clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
@@ -114,7 +114,8 @@ void Console::print_tab(int column) {
 }
 
 void Console::next_zone() {
-  int next = ((screen_.cursor_column - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+  // The last zone must fit whole on the screen line; otherwise the next line begins.
+  const int next = next_zone_start(screen_.cursor_column);
   if (next + kZoneWidth - 1 > screen_.columns) {
     new_line();
     return;

@@ -30,6 +30,13 @@ struct NumberedMenu {
   int color_after = 10;          ///< the colour set after each answer
 };
 
+/// One menu entry: its text as shown from the entry column, and the place it leads to.
+template <class Place>
+struct MenuEntry {
+  std::string_view text;
+  Place place;
+};
+
 /// Shows `menu` with `entries` (entry i is chosen by typing i, from 1) until one entry
 /// number is typed exactly; the index of that entry, from 0.
 std::size_t choose_numbered(Console& console, const NumberedMenu& menu,
@@ -41,6 +48,12 @@ const auto& choose_entry(Console& console, const NumberedMenu& menu, const Entri
   std::vector<std::string_view> texts;
   for (const auto& entry : entries) texts.push_back(entry.text);
   return entries[choose_numbered(console, menu, texts)];
+}
+
+/// The place of the MenuEntry of `entries` chosen through `menu`.
+template <class Entries>
+auto choose_place(Console& console, const NumberedMenu& menu, const Entries& entries) {
+  return choose_entry(console, menu, entries).place;
 }
 
 }  // namespace orv

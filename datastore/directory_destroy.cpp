@@ -34,7 +34,7 @@ Place destroy_screen(Session& s) {
     s.console.set_color(10);
     s.console.print_line();
     std::string name = s.console.input_text("ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT");
-    if (name == "0" || (name.empty() && look.empty_leaves)) return Place::kMenu;
+    if (leaves(look.way_out, name)) return Place::kMenu;
     if (look.confirms && !confirmed(s.console, name)) return Place::kMenu;
     // Only the index decides: a listed name whose data file is already gone is unlisted.
     Result<bool> listed = s.store.lookup(name);
@@ -51,7 +51,7 @@ Place destroy_screen(Session& s) {
       }
       return Place::kMenu;
     }
-    if (retry_or_abort(s.console, s.variant.retry) == RetryAnswer::kAbort) return Place::kMenu;
+    if (!retry_not_found(s)) return Place::kMenu;
   }
 }
 

@@ -12,10 +12,9 @@ SaveAnswer ask_whether_to_save(Session& s) {
   if (look.save_question.empty()) return SaveAnswer::kSave;
   for (;;) {
     s.console.cls();
-    s.console.locate(look.question_row, 1);
+    s.console.locate(6, 1);
     std::string answer = s.console.input_text(look.save_question);
-    if (answer == "0" && look.question_zero_leaves) return SaveAnswer::kLeave;
-    if (answer.empty() && look.question_empty_leaves) return SaveAnswer::kLeave;
+    if (leaves(look.question_way_out, answer)) return SaveAnswer::kLeave;
     if (is_answer(answer, "Y", "y")) return SaveAnswer::kSave;
     if (is_answer(answer, "N", "n")) return SaveAnswer::kScratch;
   }
@@ -23,9 +22,7 @@ SaveAnswer ask_whether_to_save(Session& s) {
 
 void refuse(Console& console, std::string_view message) {
   console.print_line();
-  console.set_color(11);
-  console.print_line(message);
-  console.set_color(10);
+  show_message_line(console, message, {.empty_line_before = false, .then_normal_color = true});
 }
 
 // The message that refuses `name`, empty when it may be saved.
@@ -55,9 +52,7 @@ std::optional<DataFileWriter> save_under_new_name(Session& s) {
     s.console.set_color(10);
     s.console.print_line();
     std::string name = s.console.input_text(look.name_prompt);
-    if ((name == "0" && look.name_zero_leaves) || (name.empty() && look.name_empty_leaves)) {
-      return std::nullopt;
-    }
+    if (leaves(look.name_way_out, name)) return std::nullopt;
     std::string refusal = refusal_of(s, name);
     if (refusal.empty()) {
       Result<DataFileWriter> writer = s.store.create_data_set(name);

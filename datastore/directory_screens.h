@@ -1,5 +1,5 @@
 // The screens of the file directory, one function each; each returns where the dialogue
-// goes next. Used by file_directory.cpp only.
+// goes next. Used by the file directory's own files only.
 #pragma once
 
 #include <optional>
@@ -7,12 +7,10 @@
 #include <string_view>
 
 #include "common/closing_wait.h"
+#include "common/error_messages.h"
 #include "datastore/file_directory.h"
 
 namespace orv::directory {
-
-/// Where the file directory dialogue goes next.
-enum class Place { kMenu, kView, kInputNew, kUsePermanent, kDestroy, kBranch, kNewData, kAnalysis };
 
 /// What every screen works on.
 struct Session {
@@ -35,10 +33,11 @@ bool show_name_list(Session& s);
 
 /// Asks for the name of a listed data set (in `prompt_color`, after an empty line) until one
 /// is found, with the retry-or-abort question after a name that is not; none when the user
-/// leaves (0, the empty name where it leaves, an abort) or the index cannot be read (its
-/// error shown).
+/// leaves (`way_out`, an abort) or the index cannot be read (its error shown).
 std::optional<std::string> ask_listed_name(Session& s, std::string_view prompt, int prompt_color,
-                                           bool empty_leaves);
+                                           WayOut way_out);
+/// The not-found question of this directory; true to retry.
+bool retry_not_found(Session& s);
 /// A store failure in colour 11 below what is on the screen, then a closing wait.
 void show_store_error(Console& console, const Error& error);
 /// Whether the typed text is one of the answers (exactly).

@@ -1,22 +1,24 @@
 // Loading a permanent data file for analysis.
+#include <array>
+
 #include "datastore/directory_screens.h"
 
 namespace orv::directory {
 
 std::optional<std::string> ask_listed_name(Session& s, std::string_view prompt, int prompt_color,
-                                           bool empty_leaves) {
+                                           WayOut way_out) {
   for (;;) {
     s.console.set_color(prompt_color);
     s.console.print_line();
     std::string name = s.console.input_text(prompt);
-    if (name == "0" || (name.empty() && empty_leaves)) return std::nullopt;
+    if (leaves(way_out, name)) return std::nullopt;
     Result<bool> found = s.store.find_data_set(name);
     if (!found) {
       show_store_error(s.console, found.error());
       return std::nullopt;
     }
     if (found.value()) return name;
-    if (retry_or_abort(s.console, s.variant.retry) == RetryAnswer::kAbort) return std::nullopt;
+    if (!retry_not_found(s)) return std::nullopt;
   }
 }
 
@@ -30,36 +32,28 @@ std::string ask_title(Console& console) {
     std::string title = console.input_text("ENTER THE TITLE FOR DATA");
     if (title.size() <= kMaxTitleLength) return title.empty() ? "OBSERVATIONS" : title;
     console.print_line();
-    console.set_color(11);
-    console.print_line("TITLE STRING TOO LONG - TRY AGAIN");
+    show_message_line(console, "TITLE STRING TOO LONG - TRY AGAIN", {.empty_line_before = false});
     console.set_color(15);
   }
 }
 
-void show_too_few_points(Console& console) {
-  console.cls();
-  console.set_color(11);
-  console.locate(6, 1);
-  console.print("** ERROR ** -");
-  console.print_tab(20);
-  console.print_line("THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE");
-  console.print_tab(20);
-  console.print_line("STATISTICAL ANALYSIS.  PLEASE USE A NEW FILE.");
-  closing_wait(console);
-}
+constexpr std::array<std::string_view, 2> kTooFewPointsLines = {
+    "THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE",
+    "STATISTICAL ANALYSIS.  PLEASE USE A NEW FILE.",
+};
 
 // The name to read: the scratch file again after unsaved typing where the program does
-// so, otherwise a listed data set the user names.
+// so (on the screen cleared for the prompt it replaces), otherwise a listed data set the
+// user names.
 std::optional<std::string> data_set_to_load(Session& s) {
   const UseLook& look = s.variant.use;
-  if (look.rereads_scratch && s.data.scratch_is_current) return std::string(kScratchFile);
-  if (look.lists_names) {
-    if (!show_name_list(s)) return std::nullopt;
-  } else {
+  if (!look.lists_names) {
     s.console.cls();
-    s.console.locate(look.start_row, 1);
+    s.console.locate(5, 1);
   }
-  return ask_listed_name(s, look.prompt, look.prompt_color, look.empty_leaves);
+  if (look.rereads_scratch && s.data.scratch_is_current) return std::string(kScratchFile);
+  if (look.lists_names && !show_name_list(s)) return std::nullopt;
+  return ask_listed_name(s, "ENTER DATA FILE - 0 TO EXIT", look.prompt_color, look.way_out);
 }
 
 }  // namespace
@@ -79,14 +73,14 @@ Place use_screen(Session& s) {
     return Place::kMenu;
   }
   bool too_few = values.value().size() < look.min_observations;
-  if (!too_few || look.too_few_replaces) {
+  if (!too_few || look.too_few == TooFew::kDeclaredAnyway) {
     s.data.observations = std::move(values.value());
     s.data.title = title;
     s.data.declared = true;
   }
   if (!too_few) return Place::kNewData;
-  show_too_few_points(s.console);
-  return look.too_few_then == TooFewThen::kAnalysis ? Place::kAnalysis : Place::kMenu;
+  show_error_screen(s.console, kTooFewPointsLines);
+  return look.too_few == TooFew::kDeclaredAnyway ? Place::kAnalysis : Place::kMenu;
 }
 
 }  // namespace orv::directory

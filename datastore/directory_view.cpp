@@ -35,7 +35,7 @@ void show_empty_index(Console& console, const NameListLook& look) {
   }
   for (int i = 0; i < 13; ++i) console.print_line();
   for (;;) {
-    console.set_color(look.empty_prompt_color);
+    console.set_color(15);
     if (console.input_text(look.empty_prompt).empty()) return;
   }
 }
@@ -58,7 +58,7 @@ void show_listing(Console& console, const std::string& name, std::vector<std::st
   console.print_line();
   console.print_line();
   console.print(look.end_text);
-  closing_wait(console, {.row = look.wait_row, .column = look.wait_column});
+  closing_wait(console, {.column = look.wait_column});
 }
 
 }  // namespace
@@ -94,8 +94,8 @@ Place view_screen(Session& s) {
   const ViewLook& look = s.variant.view;
   if (!show_name_list(s)) return Place::kMenu;
   for (;;) {
-    std::optional<std::string> name =
-        ask_listed_name(s, look.prompt, look.prompt_color, look.empty_leaves);
+    std::optional<std::string> name = ask_listed_name(s, "ENTER DATA FILE TO BE VIEWED - 0 TO EXIT",
+                                                      look.prompt_color, look.way_out);
     if (!name) return Place::kMenu;
     Result<std::vector<std::string>> items = s.store.read_items(*name);
     if (items) {
@@ -107,7 +107,7 @@ Place view_screen(Session& s) {
       show_store_error(s.console, items.error());
       return Place::kMenu;
     }
-    if (retry_or_abort(s.console, s.variant.retry) == RetryAnswer::kAbort) return Place::kMenu;
+    if (!retry_not_found(s)) return Place::kMenu;
   }
 }
 

@@ -1,17 +1,22 @@
 #include "datastore/file_directory.h"
 
-#include "common/numbered_menu.h"
+#include "common/places.h"
 #include "common/program.h"
 #include "datastore/directory_screens.h"
 
 namespace orv {
 
+bool leaves(WayOut way_out, std::string_view answer) {
+  const bool zero = answer == "0" && (way_out == WayOut::kZero || way_out == WayOut::kZeroOrEmpty);
+  const bool empty =
+      answer.empty() && (way_out == WayOut::kEmpty || way_out == WayOut::kZeroOrEmpty);
+  return zero || empty;
+}
+
 namespace directory {
 
 void show_store_error(Console& console, const Error& error) {
-  console.set_color(11);
-  console.print_line();
-  console.print_line(error.message);
+  show_message_line(console, error.message);
   closing_wait(console);
 }
 
@@ -19,26 +24,13 @@ bool is_answer(std::string_view typed, std::string_view a, std::string_view b) {
   return typed == a || typed == b;
 }
 
-namespace {
-
-Place place_of(DirectoryAction action) {
-  switch (action) {
-    case DirectoryAction::kView:
-      return Place::kView;
-    case DirectoryAction::kInputNew:
-      return Place::kInputNew;
-    case DirectoryAction::kUsePermanent:
-      return Place::kUsePermanent;
-    case DirectoryAction::kDestroy:
-      return Place::kDestroy;
-    case DirectoryAction::kToAnalysis:
-      return Place::kBranch;
-    case DirectoryAction::kToMain:
-    case DirectoryAction::kExit:
-      break;
-  }
-  return Place::kMenu;
+bool retry_not_found(Session& s) {
+  const RetryQuestion question = {.prompt = "Data File Not Found - Retry or Abort (R or A)",
+                                  .empty_aborts = s.variant.retry_empty_aborts};
+  return retry_or_abort(s.console, question) == RetryAnswer::kRetry;
 }
+
+namespace {
 
 NumberedMenu numbered_menu(const DirectoryMenuLook& look) {
   return {.heading = "FILE DIRECTORY",
@@ -48,18 +40,35 @@ NumberedMenu numbered_menu(const DirectoryMenuLook& look) {
           .single_precision = false};
 }
 
+// chain_to returns only when MAIN is missing; its message has been shown by then.
+Place to_main(Session& s) {
+  s.console.chain_to("MAIN");
+  return Place::kMenu;
+}
+
+Place exit_program(Session& s) {
+  if (s.variant.menu.exit_sets_color) s.console.set_color(10);
+  exit_system(s.console);
+}
+
+constexpr PlaceTable<Place, Session, 10> kPlaces = {{
+    {Place::kMenu, menu_screen},
+    {Place::kView, view_screen},
+    {Place::kInputNew, input_new_screen},
+    {Place::kUsePermanent, use_screen},
+    {Place::kDestroy, destroy_screen},
+    {Place::kBranch, branch_screen},
+    {Place::kToMain, to_main},
+    {Place::kExit, exit_program},
+    {Place::kNewData},
+    {Place::kAnalysis},
+}};
+static_assert(places_in_order(kPlaces));
+
 }  // namespace
 
 Place menu_screen(Session& s) {
-  const DirectoryMenuLook& menu = s.variant.menu;
-  const DirectoryEntry& entry = choose_entry(s.console, numbered_menu(menu), menu.entries);
-  if (entry.action == DirectoryAction::kExit) {
-    if (menu.exit_sets_color) s.console.set_color(10);
-    exit_system(s.console);
-  }
-  // chain_to returns only when MAIN is missing; its message has been shown by then.
-  if (entry.action == DirectoryAction::kToMain) s.console.chain_to("MAIN");
-  return place_of(entry.action);
+  return choose_place(s.console, numbered_menu(s.variant.menu), s.variant.menu.entries);
 }
 
 Place branch_screen(Session& s) {
@@ -75,7 +84,7 @@ Place branch_screen(Session& s) {
   if (look.blank_between) console.print_line();
   console.print_tab(look.second_column);
   console.print_line(look.second_line);
-  closing_wait(console, {.text = look.wait_text, .row = look.wait_row, .column = look.wait_column});
+  closing_wait(console, look.wait);
   return Place::kMenu;
 }
 
@@ -83,46 +92,10 @@ Place branch_screen(Session& s) {
 
 DirectoryExit run_file_directory(Console& console, const FileDirectoryVariant& variant,
                                  DataStore& store, LoadedData& data) {
-  using directory::Place;
   directory::Session session{console, variant, store, data};
-  Place place = Place::kMenu;
-  for (;;) {
-    switch (place) {
-      case Place::kMenu:
-        place = directory::menu_screen(session);
-        break;
-      case Place::kView:
-        place = directory::view_screen(session);
-        break;
-      case Place::kInputNew:
-        place = directory::input_new_screen(session);
-        break;
-      case Place::kUsePermanent:
-        place = directory::use_screen(session);
-        break;
-      case Place::kDestroy:
-        place = directory::destroy_screen(session);
-        break;
-      case Place::kBranch:
-        place = directory::branch_screen(session);
-        break;
-      case Place::kNewData:
-        return DirectoryExit::kNewData;
-      case Place::kAnalysis:
-        return DirectoryExit::kAnalysisMenu;
-    }
-  }
-}
-
-RetryAnswer retry_or_abort(Console& console, const RetryStyle& style) {
-  for (;;) {
-    console.set_color(11);
-    console.print_line();
-    std::string answer = console.input_text(style.prompt);
-    if (directory::is_answer(answer, "R", "r")) return RetryAnswer::kRetry;
-    if (directory::is_answer(answer, "A", "a")) return RetryAnswer::kAbort;
-    if (answer.empty() && style.empty_aborts) return RetryAnswer::kAbort;
-  }
+  const directory::Place left = run_places(directory::kPlaces, session, directory::Place::kMenu);
+  return left == directory::Place::kNewData ? DirectoryExit::kNewData
+                                            : DirectoryExit::kAnalysisMenu;
 }
 
 }  // namespace orv

@@ -9,31 +9,40 @@
 #include <string_view>
 #include <vector>
 
+#include "common/closing_wait.h"
 #include "common/console.h"
+#include "common/numbered_menu.h"
 #include "datastore/data_store.h"
 
 namespace orv {
 
-/// What a file directory entry does.
-enum class DirectoryAction {
+namespace directory {
+
+/// Where the file directory dialogue goes next; the menu's entries lead to some of them.
+enum class Place {
+  kMenu,
   kView,
   kInputNew,
   kUsePermanent,
   kDestroy,
-  kToAnalysis,
+  kBranch,  ///< to the analysis menu, after the declared-data check where there is one
   kToMain,
-  kExit
+  kExit,
+  kNewData,   ///< leaves: a data set was loaded or typed
+  kAnalysis,  ///< leaves: back to the analysis menu
 };
 
-/// One menu entry: its text as shown (from the entry column) and what it does.
-struct DirectoryEntry {
-  std::string_view text{};
-  DirectoryAction action;
-};
+}  // namespace directory
 
-/// The menu: heading at column 30, entries at `entry_column`, then "SELECTION".
+/// Which answers leave a prompt of the file directory for its menu.
+enum class WayOut { kNone, kZero, kEmpty, kZeroOrEmpty };
+
+/// True when `answer` leaves a prompt with `way_out`.
+bool leaves(WayOut way_out, std::string_view answer);
+
+/// The menu: heading "FILE DIRECTORY" at column 30, the entries, then "SELECTION".
 struct DirectoryMenuLook {
-  std::span<const DirectoryEntry> entries{};  ///< entry i is selected by typing i (from 1)
+  std::span<const MenuEntry<directory::Place>> entries{};  ///< entry i is typed as i, from 1
   int entry_column = 24;
   bool blank_after_last_entry = false;  ///< an empty line after the last entry as well
   bool exit_sets_color = true;          ///< the exit sets colour 10 before it ends
@@ -48,9 +57,7 @@ struct NotDeclaredLook {
   std::string_view second_line{};
   int second_column = 0;
   bool blank_between = false;
-  int wait_row = 23;
-  int wait_column = 28;
-  std::string_view wait_text{};
+  ClosingWait wait{};
 };
 
 /// The list of names shown before viewing (and, where listed, before loading).
@@ -58,47 +65,37 @@ struct NameListLook {
   int blank_lines = 1;         ///< empty lines after cls
   std::string_view heading{};  ///< at column 26 in colour 15; empty: none
   int name_color = 10;
-  /// Empty index: true asks `empty_prompt` (input_line) until the answer is empty, after
-  /// 13 empty lines; false is a closing wait with `empty_prompt`.
+  /// Empty index: true asks `empty_prompt` (input_line, colour 15) until the answer is
+  /// empty, after 13 empty lines; false is a closing wait with `empty_prompt`.
   bool empty_asks_until_blank = false;
   std::string_view empty_prompt{};
-  int empty_prompt_color = 15;
-};
-
-/// How the not-found question is asked and answered.
-struct RetryStyle {
-  std::string_view prompt{};  ///< e.g. "Data File Not Found - Retry or Abort (R or A)"
-  bool empty_aborts = true;   ///< false: an empty answer asks again
 };
 
 /// How a data file is asked for and listed (entry "VIEW DATA FILES").
 struct ViewLook {
-  std::string_view prompt{};
   int prompt_color = 15;
-  bool empty_leaves = true;     ///< an empty name leaves (false: it is looked up)
-  std::string_view end_text{};  ///< "END OF FILE"
-  int wait_row = 23;
-  int wait_column = 28;
+  WayOut way_out = WayOut::kZeroOrEmpty;
+  std::string_view end_text = "END OF FILE";
+  int wait_column = 28;  ///< of the closing wait at row 23
 };
 
-/// Where the dialogue goes after a loaded data set has too few observations.
-enum class TooFewThen { kFileDirectory, kAnalysis };
+/// What loading does with a data set of fewer than UseLook::min_observations.
+enum class TooFew {
+  kRefused,         ///< the error screen, then the file directory; the loaded set stays
+  kDeclaredAnyway,  ///< the error screen, then the analysis menu with the short set loaded
+};
 
 /// How a data set is loaded for analysis (entry "USE A PERMANENT DATA FILE").
 struct UseLook {
-  bool lists_names = true;  ///< false: cls and the prompt from `start_row`, column 1
-  int start_row = 5;
-  std::string_view prompt{};
+  bool lists_names = true;  ///< false: cls and the prompt from row 5, column 1
   int prompt_color = 15;
-  bool empty_leaves = true;
+  WayOut way_out = WayOut::kZeroOrEmpty;
   bool asks_title = false;  ///< the data title (at most 20 characters) is asked
-  std::string_view computing_text{};
+  std::string_view computing_text = " computing...";
   int computing_blank_lines = 2;
   /// Fewer observations than this show the not-enough-points error screen; 0: no minimum.
   std::size_t min_observations = 0;
-  TooFewThen too_few_then = TooFewThen::kFileDirectory;
-  /// A refused data set replaces the loaded one (true), or the loaded one stays (false).
-  bool too_few_replaces = false;
+  TooFew too_few = TooFew::kRefused;
   /// After observations were typed and not saved, loading reads the scratch file again
   /// without asking for a name, until a typed data set is saved.
   bool rereads_scratch = false;
@@ -113,14 +110,11 @@ enum class EntryThen {
 
 /// How a new data set is typed, saved or not (entry "INPUT NEW DATA").
 struct EntryLook {
-  std::string_view save_question{};  ///< empty: no question, every data set is saved
-  int question_row = 6;
-  bool question_zero_leaves = false;
-  bool question_empty_leaves = true;
+  std::string_view save_question{};  ///< at row 6; empty: no question, every set is saved
+  WayOut question_way_out = WayOut::kEmpty;
   int name_row = 5;
   std::string_view name_prompt{};
-  bool name_zero_leaves = true;
-  bool name_empty_leaves = true;
+  WayOut name_way_out = WayOut::kZeroOrEmpty;
   std::span<const std::string_view> extra_restricted{};  ///< beyond kRestrictedNames
   EntryThen then = EntryThen::kAnalysisWhenAny;
 };
@@ -128,7 +122,7 @@ struct EntryLook {
 /// How a data set is destroyed (entry "DESTROY DATA FILES").
 struct DestroyLook {
   int start_row = 5;
-  bool empty_leaves = true;
+  WayOut way_out = WayOut::kZeroOrEmpty;
   bool confirms = true;            ///< asks "PLEASE CONFIRM (Y OR N)" before the lookup
   bool completion_message = true;  ///< "File Destruction Complete" and a closing wait
 };
@@ -142,7 +136,7 @@ struct FileDirectoryVariant {
   UseLook use;
   EntryLook entry;
   DestroyLook destroy;
-  RetryStyle retry;
+  bool retry_empty_aborts = true;  ///< an empty answer to the not-found question aborts
 };
 
 /// The data set a program works on; nothing of it survives chain_to.
@@ -163,11 +157,5 @@ enum class DirectoryExit {
 /// DIRECTORY" chains to MAIN (shown again when MAIN is missing); its exit ends the program.
 DirectoryExit run_file_directory(Console& console, const FileDirectoryVariant& variant,
                                  DataStore& store, LoadedData& data);
-
-enum class RetryAnswer { kRetry, kAbort };
-
-/// The not-found question: colour 11, an empty line, the prompt; asked again until the
-/// answer is R, r, A, a (or empty, where that aborts). The colour stays 11.
-RetryAnswer retry_or_abort(Console& console, const RetryStyle& style);
 
 }  // namespace orv

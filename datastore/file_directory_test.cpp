@@ -69,11 +69,11 @@ TEST_F(FileDirectoryTest, MenuOfTheDescriptiveProgram) {
   EXPECT_EQ(f[0].header, "=== VELKORI text 80x25 cursor 20,12 shown input line");
   EXPECT_EQ(f[0].row(2), std::string(29, ' ') + "FILE DIRECTORY");
   EXPECT_EQ(f[0].color(2, 30), 15);
-  for (std::size_t i = 0; i < kDescriptiveDirectoryEntries.size(); ++i) {
+  for (std::size_t i = 0; i < directory::kDescriptiveEntries.size(); ++i) {
     int row = 5 + 2 * static_cast<int>(i);
     SCOPED_TRACE(row);
     EXPECT_EQ(f[0].row(row),
-              std::string(23, ' ') + std::string(kDescriptiveDirectoryEntries[i].text));
+              std::string(23, ' ') + std::string(directory::kDescriptiveEntries[i].text));
     EXPECT_EQ(f[0].color(row, 27), 10);
     EXPECT_EQ(f[0].row(row + 1), "");
   }
@@ -382,10 +382,10 @@ TEST_F(FileDirectoryTest, IntervalsVariantMenuAndReturn) {
   std::vector<Frame> f = frames();
   ASSERT_EQ(f.size(), 1u);
   EXPECT_EQ(f[0].row(2), std::string(29, ' ') + "FILE DIRECTORY");
-  for (std::size_t i = 0; i < kIntervalsDirectoryEntries.size(); ++i) {
+  for (std::size_t i = 0; i < directory::kIntervalsEntries.size(); ++i) {
     int row = 5 + 2 * static_cast<int>(i);
     EXPECT_EQ(f[0].row(row),
-              std::string(25, ' ') + std::string(kIntervalsDirectoryEntries[i].text));
+              std::string(25, ' ') + std::string(directory::kIntervalsEntries[i].text));
   }
   EXPECT_EQ(f[0].row(18), "SELECTION?");
   EXPECT_EQ(run("7\n3.5\n6\n", kIntervalsFileDirectory), "END");
@@ -435,30 +435,6 @@ TEST_F(FileDirectoryTest, IntervalsVariantEmptyIndexWaitsForAnEmptyAnswer) {
   EXPECT_EQ(f[1].color(20, 1), 15);
   EXPECT_EQ(f[2].row(21), "PRESS 'ENTER' TO CONTINUE?");
   EXPECT_EQ(f[3].row(2), std::string(29, ' ') + "FILE DIRECTORY");
-}
-
-TEST(RetryOrAbort, AnswersAsATable) {
-  const RetryStyle lenient{.prompt = "P", .empty_aborts = true};
-  const RetryStyle strict{.prompt = "P", .empty_aborts = false};
-  const struct {
-    const RetryStyle& style;
-    const char* script;
-    std::optional<RetryAnswer> answer;  // none: still asking when the script ran out
-  } cases[] = {
-      {lenient, "R\n", RetryAnswer::kRetry}, {lenient, "r\n", RetryAnswer::kRetry},
-      {lenient, "A\n", RetryAnswer::kAbort}, {lenient, "a\n", RetryAnswer::kAbort},
-      {lenient, "\n", RetryAnswer::kAbort},  {lenient, "x\nRR\nr\n", RetryAnswer::kRetry},
-      {strict, "\n", std::nullopt},          {strict, "\nA\n", RetryAnswer::kAbort},
-      {strict, " r\n", std::nullopt},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.script);
-    ScriptedSession s(c.script, kVelkori);
-    std::optional<RetryAnswer> answer;
-    s.run([&](Console& console) { answer = retry_or_abort(console, c.style); });
-    EXPECT_EQ(answer, c.answer);
-    EXPECT_EQ(s.screen().text_color, 11);
-  }
 }
 
 }  // namespace

@@ -2,5 +2,5 @@
 #include "descriptive/velkori.h"
 
 int main(int argc, char** argv) {
-  return orv::run_program("VELKORI", argc, argv, orv::velkori_main);
+  return orv::run_program("VELKORI", argc, argv, orv::velkori::run);
 }

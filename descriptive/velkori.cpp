@@ -3,8 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "common/closing_wait.h"
+#include "common/error_messages.h"
 #include "common/numbered_menu.h"
+#include "common/places.h"
 #include "common/program.h"
 #include "common/start_screen.h"
 #include "datastore/file_directory_variants.h"
@@ -14,54 +15,21 @@
 #include "descriptive/shell_sort.h"
 #include "descriptive/summary_screen.h"
 
-namespace orv {
+namespace orv::velkori {
 namespace {
-
-enum class Place {
-  kStart,
-  kFileDirectory,
-  kSummarise,
-  kDirectory,
-  kSummary,
-  kHistogram,
-  kBoxPlot,
-  kPercentiles,
-  kEmpiricalDistribution,
-  kFitQuestion,
-  kGoodnessOfFit,
-  kDistributionDrawing,
-  kBoxPlotDrawing,
-  kNotEnoughPoints,
-};
 
 // Fewer observations than this never reach the descriptive statistics directory.
 constexpr std::size_t kDirectoryMinimum = 5;
 
-enum class DirectoryChoice {
-  kSummary,
-  kHistogram,
-  kBoxPlot,
-  kPercentiles,
-  kEmpiricalDistribution,
-  kFileDirectory,
-  kMain,
-  kExit
-};
-
-struct DirectoryItem {
-  std::string_view text;
-  DirectoryChoice choice;
-};
-
-constexpr std::array<DirectoryItem, 8> kDirectoryItems = {{
-    {"  1.  REVIEW SUMMARY STATISTICS", DirectoryChoice::kSummary},
-    {"  2.  HISTOGRAM", DirectoryChoice::kHistogram},
-    {"  3.  BOX AND WHISKER PLOT", DirectoryChoice::kBoxPlot},
-    {"  4.  PERCENTILES", DirectoryChoice::kPercentiles},
-    {"  5.  EMPIRICAL CDF'S", DirectoryChoice::kEmpiricalDistribution},
-    {"  6.  RETURN TO FILE DIRECTORY", DirectoryChoice::kFileDirectory},
-    {"  7.  RETURN TO MAIN DIRECTORY", DirectoryChoice::kMain},
-    {"  8.  EXIT", DirectoryChoice::kExit},
+constexpr std::array<MenuEntry<Place>, 8> kDirectoryEntries = {{
+    {"  1.  REVIEW SUMMARY STATISTICS", Place::kSummary},
+    {"  2.  HISTOGRAM", Place::kHistogram},
+    {"  3.  BOX AND WHISKER PLOT", Place::kBoxPlot},
+    {"  4.  PERCENTILES", Place::kPercentiles},
+    {"  5.  EMPIRICAL CDF'S", Place::kEmpiricalDistribution},
+    {"  6.  RETURN TO FILE DIRECTORY", Place::kFileDirectory},
+    {"  7.  RETURN TO MAIN DIRECTORY", Place::kMainDirectory},
+    {"  8.  EXIT", Place::kExit},
 }};
 
 constexpr NumberedMenu kDirectoryMenu = {
@@ -72,46 +40,37 @@ constexpr std::array<StartLine, 2> kStartLines = {{
     {.row = 8, .column = 16, .text = "STATISTICS"},
 }};
 
-Place start_screen(DescriptiveSession& s) {
+constexpr std::array<std::string_view, 3> kNotEnoughPointsLines = {
+    "IT IS NECESSARY TO HAVE AT LEAST 8 POINTS TO DRAW A",
+    "WORTHWHILE HISTOGRAM.  YOUR DATA HAS LESS THAN 8 POINTS,",
+    "PLEASE USE A NEW FILE.",
+};
+
+Place start_screen(Session& s) {
   s.data = LoadedData{};
   s.stats = SummaryStatistics{};
   show_start_screen(s.console, kStartLines);
   return Place::kFileDirectory;
 }
 
-Place file_directory(DescriptiveSession& s) {
+Place file_directory(Session& s) {
   DirectoryExit exit = run_file_directory(s.console, kDescriptiveFileDirectory, s.store, s.data);
   return exit == DirectoryExit::kNewData ? Place::kSummarise : Place::kDirectory;
 }
 
-Place directory_screen(DescriptiveSession& s) {
-  s.console.cls();
-  s.console.set_text_mode(80);
-  if (s.data.observations.size() < kDirectoryMinimum) return Place::kNotEnoughPoints;
-  switch (choose_entry(s.console, kDirectoryMenu, kDirectoryItems).choice) {
-    case DirectoryChoice::kSummary:
-      return Place::kSummary;
-    case DirectoryChoice::kHistogram:
-      return Place::kHistogram;
-    case DirectoryChoice::kBoxPlot:
-      return Place::kBoxPlot;
-    case DirectoryChoice::kPercentiles:
-      return Place::kPercentiles;
-    case DirectoryChoice::kEmpiricalDistribution:
-      return Place::kEmpiricalDistribution;
-    case DirectoryChoice::kFileDirectory:
-      return Place::kFileDirectory;
-    case DirectoryChoice::kMain:
-      s.console.chain_to("MAIN");  // returns only when MAIN is missing
-      return Place::kDirectory;
-    case DirectoryChoice::kExit:
-      s.console.set_color(10);  // the text mode is restored in colour 10
-      exit_system(s.console);
-  }
+Place summarise_new_data(Session& s) {
+  summarise(s);
   return Place::kDirectory;
 }
 
-Place summary_screen(DescriptiveSession& s) {
+Place directory_screen(Session& s) {
+  s.console.cls();
+  s.console.set_text_mode(80);
+  if (s.data.observations.size() < kDirectoryMinimum) return Place::kNotEnoughPoints;
+  return choose_place(s.console, kDirectoryMenu, kDirectoryEntries);
+}
+
+Place summary_screen(Session& s) {
   show_summary_screen(s.console, s.stats, s.data.title);
   return Place::kDirectory;
 }
@@ -132,127 +91,100 @@ Place graph_place(GraphNext next, Place drawing) {
   return Place::kDirectory;
 }
 
-Place histogram(DescriptiveSession& s) {
+Place histogram(Session& s) {
   return graph_place(run_histogram(s.console, s.graph, s.data.observations, s.data.title),
                      Place::kDistributionDrawing);
 }
 
-Place empirical_distribution(DescriptiveSession& s) {
+Place empirical_distribution(Session& s) {
   return graph_place(
       run_empirical_distribution(s.console, s.graph, s.data.observations, s.data.title),
       Place::kDistributionDrawing);
 }
 
-Place fit_question(DescriptiveSession& s) {
+Place fit_question(Session& s) {
   return graph_place(run_fit_question(s.console, s.graph, s.data.observations, s.stats),
                      Place::kDistributionDrawing);
 }
 
-Place goodness_of_fit_screen(DescriptiveSession& s) {
+Place goodness_of_fit_screen(Session& s) {
   show_goodness_of_fit(s.console, s.graph, s.data.observations);
   return Place::kDirectory;
 }
 
-Place box_plot(DescriptiveSession& s) {
+Place box_plot(Session& s) {
   return graph_place(run_box_plot(s.console, s.box, s.data.observations, s.data.title),
                      Place::kBoxPlotDrawing);
 }
 
-Place percentiles(DescriptiveSession& s) {
+Place percentiles(Session& s) {
   run_percentiles(s.console, s.data.observations);
   return Place::kDirectory;
 }
 
 // Until the plotter drawings are in, "P" says so and the dialogue goes on as after one.
-Place distribution_drawing(DescriptiveSession& s) {
+Place distribution_drawing(Session& s) {
   show_graph_message(s.console, "THE PLOTTER DRAWING IS NOT AVAILABLE YET");
   return s.graph.curve_fitted() ? graph_place(after_fitted_curve(s.graph), Place::kDirectory)
                                 : Place::kFitQuestion;
 }
 
-Place box_plot_drawing(DescriptiveSession& s) {
+Place box_plot_drawing(Session& s) {
   show_graph_message(s.console, "THE PLOTTER DRAWING IS NOT AVAILABLE YET");
   return Place::kDirectory;
 }
 
-Place not_enough_points(DescriptiveSession& s) {
-  Console& console = s.console;
-  console.cls();
-  console.set_color(11);
-  console.locate(6, 1);
-  console.print("** ERROR ** -");
-  console.print_tab(20);
-  console.print_line("IT IS NECESSARY TO HAVE AT LEAST 8 POINTS TO DRAW A");
-  console.print_tab(20);
-  console.print_line("WORTHWHILE HISTOGRAM.  YOUR DATA HAS LESS THAN 8 POINTS,");
-  console.print_tab(20);
-  console.print_line("PLEASE USE A NEW FILE.");
-  closing_wait(console);
+Place not_enough_points(Session& s) {
+  show_error_screen(s.console, kNotEnoughPointsLines);
   return Place::kFileDirectory;
 }
 
+// chain_to returns only when MAIN is missing; its message has been shown by then.
+Place main_directory(Session& s) {
+  s.console.chain_to("MAIN");
+  return Place::kDirectory;
+}
+
+Place exit_program(Session& s) {
+  s.console.set_color(10);  // the text mode is restored in colour 10
+  exit_system(s.console);
+}
+
+constexpr PlaceTable<Place, Session, 16> kPlaces = {{
+    {Place::kStart, start_screen},
+    {Place::kFileDirectory, file_directory},
+    {Place::kSummarise, summarise_new_data},
+    {Place::kDirectory, directory_screen},
+    {Place::kSummary, summary_screen},
+    {Place::kHistogram, histogram},
+    {Place::kBoxPlot, box_plot},
+    {Place::kPercentiles, percentiles},
+    {Place::kEmpiricalDistribution, empirical_distribution},
+    {Place::kFitQuestion, fit_question},
+    {Place::kGoodnessOfFit, goodness_of_fit_screen},
+    {Place::kDistributionDrawing, distribution_drawing},
+    {Place::kBoxPlotDrawing, box_plot_drawing},
+    {Place::kNotEnoughPoints, not_enough_points},
+    {Place::kMainDirectory, main_directory},
+    {Place::kExit, exit_program},
+}};
+static_assert(places_in_order(kPlaces));
+
 }  // namespace
 
-void summarise(DescriptiveSession& session) {
+void summarise(Session& session) {
   shell_sort(session.data.observations);
   session.stats = summarise_sorted(session.data.observations);
 }
 
-void velkori_main(Console& console, DataStore& store) {
-  DescriptiveSession session{console, store, {}, {}, {}, {}};
-  Place place = Place::kStart;
-  for (;;) {
-    switch (place) {
-      case Place::kStart:
-        place = start_screen(session);
-        break;
-      case Place::kFileDirectory:
-        place = file_directory(session);
-        break;
-      case Place::kSummarise:
-        summarise(session);
-        place = Place::kDirectory;
-        break;
-      case Place::kDirectory:
-        place = directory_screen(session);
-        break;
-      case Place::kSummary:
-        place = summary_screen(session);
-        break;
-      case Place::kHistogram:
-        place = histogram(session);
-        break;
-      case Place::kBoxPlot:
-        place = box_plot(session);
-        break;
-      case Place::kPercentiles:
-        place = percentiles(session);
-        break;
-      case Place::kEmpiricalDistribution:
-        place = empirical_distribution(session);
-        break;
-      case Place::kFitQuestion:
-        place = fit_question(session);
-        break;
-      case Place::kGoodnessOfFit:
-        place = goodness_of_fit_screen(session);
-        break;
-      case Place::kDistributionDrawing:
-        place = distribution_drawing(session);
-        break;
-      case Place::kBoxPlotDrawing:
-        place = box_plot_drawing(session);
-        break;
-      case Place::kNotEnoughPoints:
-        place = not_enough_points(session);
-        break;
-    }
-  }
+void run(Console& console, DataStore& store) {
+  Session session{console, store, {}, {}, {}, {}};
+  run_places(kPlaces, session, Place::kStart);
 }
 
-void velkori_main(Console& console) {
+void run(Console& console) {
   DataStore store;
-  velkori_main(console, store);
+  run(console, store);
 }
 
-}  // namespace orv
+}  // namespace orv::velkori

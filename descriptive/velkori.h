@@ -8,10 +8,31 @@
 #include "descriptive/analysis_state.h"
 #include "descriptive/summary_statistics.h"
 
-namespace orv {
+namespace orv::velkori {
+
+/// The places of the dialogue; each screen returns the next. The table of velkori.cpp
+/// lists them in this order.
+enum class Place {
+  kStart,
+  kFileDirectory,
+  kSummarise,  ///< sort and summarise a newly loaded data set, then the directory
+  kDirectory,
+  kSummary,
+  kHistogram,
+  kBoxPlot,
+  kPercentiles,
+  kEmpiricalDistribution,
+  kFitQuestion,
+  kGoodnessOfFit,
+  kDistributionDrawing,
+  kBoxPlotDrawing,
+  kNotEnoughPoints,
+  kMainDirectory,
+  kExit,
+};
 
 /// Everything the program holds while it runs; lost at chain_to or exit.
-struct DescriptiveSession {
+struct Session {
   Console& console;
   DataStore& store;
   LoadedData data;          ///< observations sorted ascending once summarised
@@ -21,12 +42,12 @@ struct DescriptiveSession {
 };
 
 /// Sorts the loaded observations and computes their statistics.
-void summarise(DescriptiveSession& session);
+void summarise(Session& session);
 
 /// The program's dialogue on the store of the current folder; ends by exception
 /// (ChainRequest, ProgramEnd, EndOfInput).
-void velkori_main(Console& console);
+void run(Console& console);
 /// The same dialogue on a given store.
-void velkori_main(Console& console, DataStore& store);
+void run(Console& console, DataStore& store);
 
-}  // namespace orv
+}  // namespace orv::velkori

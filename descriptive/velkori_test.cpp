@@ -35,7 +35,7 @@ class VelkoriTest : public testing::ScratchFolderTest {
   std::string run(const std::string& script) {
     session =
         std::make_unique<ScriptedSession>(script, testing::SessionOptions{.program = "VELKORI"});
-    return session->run([&](Console& console) { velkori_main(console, store); });
+    return session->run([&](Console& console) { velkori::run(console, store); });
   }
   std::vector<Frame> frames() const { return session->frames(); }
   void save(const std::string& name, std::initializer_list<double> values) {

@@ -1,0 +1,72 @@
+#include "common/graph.h"
+
+#include <cmath>
+
+#include "common/check.h"
+
+namespace orv {
+
+namespace {
+
+template <class Real>
+int round_clamped(Real v) {
+  constexpr Real kFar = static_cast<Real>(kFarPixel);
+  if (!(v >= -kFar)) return -kFarPixel;  // NaN too
+  if (!(v <= kFar)) return kFarPixel;
+  return static_cast<int>(std::floor(v + static_cast<Real>(0.5)));
+}
+
+bool takes_plotter(PlotterKey plotter, int key) {
+  switch (plotter) {
+    case PlotterKey::kNone:
+      return false;
+    case PlotterKey::kEitherCase:
+      return key == 'P' || key == 'p';
+    case PlotterKey::kCapitalOnly:
+      return key == 'P';
+  }
+  return false;
+}
+
+}  // namespace
+
+int round_half_up(float v) { return round_clamped(v); }
+int round_half_up(double v) { return round_clamped(v); }
+
+std::optional<int> LinearScale::pixel(double value) const {
+  const double position = origin_pixel + (value - origin_value) * pixels_per_unit;
+  if (!std::isfinite(value) || !std::isfinite(position)) return std::nullopt;
+  return round_half_up(position);
+}
+
+void print_at(Console& console, int row, int column, std::string_view text) {
+  console.locate(row, column);
+  console.print(text);
+}
+
+void draw_dotted_row(Console& console, int y, int x_first, int x_last, int step, int color) {
+  ORV_CHECK(step != 0);
+  for (int x = x_first; step > 0 ? x <= x_last : x >= x_last; x += step) {
+    console.draw_point(x, y, color);
+  }
+}
+
+void draw_dotted_column(Console& console, int x, int y_first, int y_last, int step, int color) {
+  ORV_CHECK(step != 0);
+  for (int y = y_first; step > 0 ? y <= y_last : y >= y_last; y += step) {
+    console.draw_point(x, y, color);
+  }
+}
+
+GraphEnd end_graph(Console& console, PlotterKey plotter, const std::function<void()>& plot) {
+  console.beep();
+  GraphEnd end{.key = console.wait_key()};
+  if (plot && takes_plotter(plotter, end.key)) {
+    plot();
+    end.plotted = true;
+    console.wait_key();
+  }
+  return end;
+}
+
+}  // namespace orv
