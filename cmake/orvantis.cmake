@@ -1,5 +1,10 @@
 # Shared helpers for the per-folder CMakeLists.
 
+# Where the installed programs live, relative to the prefix; the launcher in bin/ finds
+# them there, and the example data sets in share/orvantis/examples.
+set(ORVANTIS_PROGRAM_DIR lib/orvantis)
+set(ORVANTIS_EXAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/orvantis/examples)
+
 if(ORVANTIS_TESTS)
   enable_testing()
   find_package(GTest QUIET)
@@ -50,5 +55,6 @@ function(orvantis_program name)
   cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
   add_executable(${name} ${P_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${P_LIBS} common_device)
-  install(TARGETS ${name} DESTINATION lib/orvantis)
+  install(TARGETS ${name} DESTINATION ${ORVANTIS_PROGRAM_DIR})
+  set_property(GLOBAL APPEND PROPERTY ORVANTIS_PROGRAMS ${name})
 endfunction()

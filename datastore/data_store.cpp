@@ -273,6 +273,23 @@ Status DataStore::destroy_data_set(std::string_view name) {
   return Done{};
 }
 
+Status DataStore::write_observations(std::string_view name, std::span<const double> values) {
+  assert(values.size() <= kMaxObservations);
+  Result<bool> listed = lookup(name);
+  if (!listed) return listed.error();
+  if (!listed.value() || !is_data_file_name(name, ignore_case_)) {
+    return StoreError{StoreFailure::kCannotOpen, std::string(name) + ": not a listed data set"};
+  }
+  std::vector<std::string> lines;
+  lines.reserve(values.size());
+  for (double value : values) lines.push_back(observation_text(value));
+  FileError error;
+  if (!write_file_atomically(std::string(name), lines, &error)) {
+    return StoreError{StoreFailure::kSystem, error.message};
+  }
+  return Done{};
+}
+
 Result<std::vector<std::string>> DataStore::read_items(std::string_view name) const {
   return read_data_items(std::string(name));
 }

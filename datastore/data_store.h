@@ -115,6 +115,11 @@ class DataStore {
   /// a plain data file name (is_data_file_name) is only unlisted.
   Status destroy_data_set(std::string_view name);
 
+  /// Replaces the whole data file of listed data set `name` (a plain data file name) with
+  /// `values` (finite), atomically: after a failure or a crash it holds either its old
+  /// observations or all the new ones. At most kMaxObservations values.
+  Status write_observations(std::string_view name, std::span<const double> values);
+
   /// The data file operations, on the current folder.
   Result<std::vector<std::string>> read_items(std::string_view name) const;
   Result<std::vector<double>> read_observations(std::string_view name) const;

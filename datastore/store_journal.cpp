@@ -23,26 +23,31 @@ constexpr std::size_t kTemporarySuffix = 6;  // the characters mkstemp puts in
 
 Error system_error(const std::string& path) { return {Failure::kSystem, file_error(path).message}; }
 
-// The lists rewritten atomically, whose temporaries a killed rewrite can leave.
-bool is_temporary_name(std::string_view entry) {
-  for (std::string_view list : {kIndexFile, kMasterList, kIntentFile}) {
-    std::string prefix = std::string(list) + std::string(kTemporaryMark);
-    if (entry.size() == prefix.size() + kTemporarySuffix && entry.starts_with(prefix)) {
-      return std::all_of(
-          entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(), [](char c) {
-            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-          });
+// The lists rewritten atomically, and the data sets rewritten whole (`data_sets`), whose
+// temporaries a killed rewrite can leave.
+bool is_temporary_name(std::string_view entry, const std::vector<std::string>& data_sets) {
+  auto is_temporary_of = [&](std::string_view file) {
+    std::string prefix = std::string(file) + std::string(kTemporaryMark);
+    if (entry.size() != prefix.size() + kTemporarySuffix || !entry.starts_with(prefix)) {
+      return false;
     }
+    return std::all_of(
+        entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(), [](char c) {
+          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+  };
+  for (std::string_view list : {kIndexFile, kMasterList, kIntentFile}) {
+    if (is_temporary_of(list)) return true;
   }
-  return false;
+  return std::any_of(data_sets.begin(), data_sets.end(), is_temporary_of);
 }
 
-std::vector<std::string> temporaries_here() {
+std::vector<std::string> temporaries_here(const std::vector<std::string>& data_sets = {}) {
   std::vector<std::string> found;
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
   if (!dir) return found;
   while (dirent* entry = ::readdir(dir.get())) {
-    if (is_temporary_name(entry->d_name)) found.emplace_back(entry->d_name);
+    if (is_temporary_name(entry->d_name, data_sets)) found.emplace_back(entry->d_name);
   }
   return found;
 }
@@ -115,7 +120,7 @@ bool has_leftovers() {
 }
 
 Status remove_stale_temporaries(const std::vector<std::string>& listed) {
-  for (const std::string& name : temporaries_here()) {
+  for (const std::string& name : temporaries_here(listed)) {
     if (!is_plain_file(name)) continue;
     if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
     FileError error;

@@ -55,8 +55,10 @@ Status clear_intent();
 /// (a cheap look that needs no lock).
 bool has_leftovers();
 /// Removes the temporary files that an interrupted list rewrite leaves ("FILES.tmp-ab12Cd"),
-/// except any plain file of such a name listed in `listed` (a data set may be so named).
-/// Only safe while the lock is held: every rewrite of a list happens under it.
+/// and those of an interrupted whole rewrite of a data set named in `listed`
+/// ("SALES.tmp-ab12Cd"), except any plain file of such a name listed in `listed` (a data
+/// set may be so named). Only safe while the lock is held: every such rewrite happens
+/// under it.
 Status remove_stale_temporaries(const std::vector<std::string>& listed);
 
 }  // namespace orv

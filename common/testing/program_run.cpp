@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,23 +25,30 @@ std::string program_folder() {
   return (kStartFolder / bin).lexically_normal().string();
 }
 
-ProgramRun run_program_with(const std::string& program, const std::string& script,
-                            const std::string& folder,
-                            const std::map<std::string, std::string>& env) {
+namespace {
+
+// Standard error goes to `errors_fd` when it is not -1.
+ProgramRun run(const std::string& program, const std::vector<std::string>& args,
+               const std::string& script, const std::string& folder,
+               const std::map<std::string, std::string>& env, int errors_fd) {
   std::string path = program_folder() + "/" + program;
+  std::vector<char*> argv{path.data()};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   int to_child[2], from_child[2];
   if (pipe(to_child) != 0 || pipe(from_child) != 0) throw std::runtime_error("pipe");
   pid_t pid = fork();
   if (pid == 0) {
     dup2(to_child[0], 0);
     dup2(from_child[1], 1);
+    if (errors_fd != -1) dup2(errors_fd, 2);
     close(to_child[1]);
     close(from_child[0]);
     if (chdir(folder.c_str()) != 0) _exit(126);
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
     // A pending alarm survives exec: a program that hangs ends by SIGALRM, not the test.
     alarm(kRunSeconds);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    execv(path.c_str(), argv.data());
     _exit(127);
   }
   close(to_child[0]);
@@ -54,15 +62,37 @@ ProgramRun run_program_with(const std::string& program, const std::string& scrip
     done += static_cast<std::size_t>(n);
   }
   close(to_child[1]);
-  ProgramRun run;
+  ProgramRun result;
   char buffer[65536];
   for (ssize_t n; (n = read(from_child[0], buffer, sizeof buffer)) > 0;)
-    run.output.append(buffer, n);
+    result.output.append(buffer, n);
   close(from_child[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return run;
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
+
+}  // namespace
+
+ProgramRun run_program_with(const std::string& program, const std::string& script,
+                            const std::string& folder,
+                            const std::map<std::string, std::string>& env) {
+  return run(program, {}, script, folder, env, -1);
+}
+
+ProgramRun run_command_with(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& script, const std::string& folder) {
+  // A file, not a pipe: read after the end, it cannot fill up while standard output is read.
+  FILE* errors = std::tmpfile();
+  if (!errors) throw std::runtime_error("tmpfile");
+  ProgramRun result = run(program, args, script, folder, {}, fileno(errors));
+  std::rewind(errors);
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, errors)) > 0;)
+    result.errors.append(buffer, n);
+  std::fclose(errors);
+  return result;
 }
 
 }  // namespace orv::testing

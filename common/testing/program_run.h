@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace orv::testing {
 
@@ -11,6 +12,7 @@ namespace orv::testing {
 struct ProgramRun {
   std::string output;    ///< its standard output: the frames of every program chained to
   int exit_status = -1;  ///< 128 + the signal when a signal ended it
+  std::string errors;    ///< its standard error (run_command_with only)
 };
 
 /// The folder of the built programs (from ORVANTIS_BIN, which CTest sets); throws
@@ -23,5 +25,10 @@ std::string program_folder();
 ProgramRun run_program_with(const std::string& program, const std::string& script,
                             const std::string& folder = ".",
                             const std::map<std::string, std::string>& env = {});
+
+/// As run_program_with, with the command-line arguments `args`, and standard error kept
+/// apart in `errors`.
+ProgramRun run_command_with(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& script, const std::string& folder = ".");
 
 }  // namespace orv::testing

@@ -1,0 +1,96 @@
+#include "launcher/family.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+namespace orv {
+namespace {
+
+volatile sig_atomic_t g_child = 0;
+
+// A SIGTERM or SIGHUP sent to the launcher alone reaches the program too, which then gives
+// the terminal back itself.
+void pass_on(int sig) {
+  if (g_child > 0) kill(g_child, sig);
+}
+
+void set_handler(int sig, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(sig, &action, nullptr);
+}
+
+// The terminal the programs draw on: standard output when it is one, else the
+// controlling terminal.
+int terminal_out() {
+  if (isatty(STDOUT_FILENO)) return STDOUT_FILENO;
+  return open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+}
+
+void give_terminal_back(const termios& found) {
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &found);
+  int out = terminal_out();
+  if (out < 0) return;
+  std::size_t size = sizeof kGiveBackText - 1;
+  for (const char* text = kGiveBackText; size > 0;) {
+    ssize_t n = write(out, text, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  if (out != STDOUT_FILENO) close(out);
+}
+
+bool wait_for(pid_t child, int* status) {
+  while (waitpid(child, status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int run_family(const std::string& program) {
+  termios found{};
+  const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &found) == 0;
+  std::cout.flush();
+  std::cerr.flush();
+  pid_t child = fork();
+  if (child < 0) {
+    std::cerr << "orvantis: cannot start " << program << ": " << std::strerror(errno) << '\n';
+    return 127;
+  }
+  if (child == 0) {
+    char* args[] = {const_cast<char*>(program.c_str()), nullptr};
+    execv(program.c_str(), args);
+    std::cerr << "orvantis: cannot start " << program << ": " << std::strerror(errno) << '\n';
+    _exit(127);
+  }
+  g_child = child;
+  // Keys that end or stop a program reach it from the terminal directly; the launcher only
+  // waits for how it ends. A stop (^Z) stops the launcher too, as a shell expects of a job.
+  set_handler(SIGINT, SIG_IGN);
+  set_handler(SIGQUIT, SIG_IGN);
+  set_handler(SIGTERM, pass_on);
+  set_handler(SIGHUP, pass_on);
+  int status = 0;
+  if (!wait_for(child, &status)) return 1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (!WIFSIGNALED(status)) return 1;
+  if (terminal) give_terminal_back(found);
+  std::cerr << "orvantis: the programs ended by signal " << WTERMSIG(status) << " ("
+            << strsignal(WTERMSIG(status)) << "); the terminal was given back\n";
+  return 128 + WTERMSIG(status);
+}
+
+}  // namespace orv

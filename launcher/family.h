@@ -1,0 +1,21 @@
+// Running the family of programs as a child of the launcher: the programs give the
+// terminal back themselves on every way out they can catch; when the family ends by a
+// signal none can catch (SIGKILL) or a crash, the launcher gives it back instead.
+#pragma once
+
+#include <string>
+
+namespace orv {
+
+/// Runs `program` (the title program) as a child in the current folder, waits for it and
+/// every program it hands over to, and returns its exit status; 128 + the signal when a
+/// signal ended it, the terminal then given back as it was before the start. A failed
+/// start is 127 with a message on standard error.
+int run_family(const std::string& program);
+
+/// The text that gives a terminal back after a program of the family died in the middle
+/// of drawing: a sequence cut short is ended, colours reset, line wrap on, cursor shown,
+/// the main screen again.
+inline constexpr char kGiveBackText[] = "\033\\\033[?2026l\033[0m\033[?7h\033[?25h\033[?1049l";
+
+}  // namespace orv

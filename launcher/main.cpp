@@ -1,0 +1,114 @@
+// The orvantis command: starts the programs in the current folder, or works on its data
+// sets from the shell.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "common/program.h"
+#include "launcher/data_commands.h"
+#include "launcher/family.h"
+
+namespace {
+
+// Where the launcher finds the programs and the example data sets: beside it in a build
+// folder, or under the prefix it was installed into.
+struct Layout {
+  std::string programs;
+  std::string examples;
+};
+
+Layout find_layout() {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
+  Layout layout{(folder / ".." / ORVANTIS_PROGRAM_DIR).lexically_normal().string(),
+                (folder / ".." / ORVANTIS_EXAMPLES_DIR).lexically_normal().string()};
+  if (!orv::find_program(folder.string(), "title").empty()) layout.programs = folder.string();
+  return layout;
+}
+
+constexpr char kNoDataNote[] =
+    "There are no data sets in this folder. Data sets live in the folder where orvantis\n"
+    "starts (the current folder); to bring some here, leave with 16 and type:\n"
+    "  orvantis examples             copy the example data sets here\n"
+    "  orvantis import NAME FILE     a column of numbers from a file or a spreadsheet\n"
+    "Or type numbers in under FILE CONTROL. orvantis --help says more.\n";
+
+// Before the screens cover the shell, a folder without data sets is explained there.
+void note_empty_folder() {
+  if (!orv::folder_has_no_data_sets()) return;
+  std::cerr << kNoDataNote;
+  if (!isatty(STDIN_FILENO)) return;
+  std::cerr << "Press ENTER to start, Ctrl-C to stop." << std::flush;
+  char key = 0;
+  while (read(STDIN_FILENO, &key, 1) == 1 && key != '\n') {
+  }
+}
+
+int start_programs(const Layout& layout) {
+  std::string title = orv::find_program(layout.programs, "title");
+  if (title.empty()) {
+    std::cerr << "orvantis: the programs are not in " << layout.programs << '\n';
+    return 127;
+  }
+  note_empty_folder();
+  return orv::run_family(title);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{
+      "Descriptive statistics and statistical quality control at the terminal.\n"
+      "Without a command, starts the programs in the current folder, which holds the data "
+      "sets.",
+      "orvantis"};
+  app.set_version_flag("--version", "orvantis " ORVANTIS_VERSION);
+  app.require_subcommand(0, 1);
+  app.footer("Data sets are files in the current folder, listed in its FILES and MASTER.");
+
+  orv::ImportRequest import;
+  std::string separator;
+  bool every_row_data = false;
+  CLI::App* import_command = app.add_subcommand(
+      "import", "Make data set NAME from a column of numbers in FILE (- for standard input)");
+  import_command->add_option("NAME", import.name, "name of the new data set")->required();
+  import_command->add_option("FILE", import.source, "one number a line, or a CSV/TSV table")
+      ->required();
+  import_command->add_option("-c,--column", import.choice.column,
+                             "the column: its number from 1, or its heading");
+  import_command
+      ->add_option("-s,--separator", separator,
+                   "comma, semicolon, tab or space (otherwise seen from the first line)")
+      ->check(CLI::IsMember({",", ";", "comma", "semicolon", "tab", "space"}));
+  import_command->add_flag("--no-heading", every_row_data, "the first line is data too");
+  import_command->add_flag("--replace", import.replace, "overwrite a data set of that name");
+
+  std::vector<std::string> export_names;
+  bool csv = false;
+  CLI::App* export_command =
+      app.add_subcommand("export", "Write the observations of NAME to standard output");
+  export_command->add_option("NAME", export_names, "data sets (several with --csv)")->required();
+  export_command->add_flag("--csv", csv, "CSV, a heading row and one column a data set");
+
+  CLI::App* list_command =
+      app.add_subcommand("list", "List the data sets here with their numbers of observations");
+  CLI::App* examples_command = app.add_subcommand(
+      "examples", "Copy the example data sets here (existing ones are left as they are)");
+
+  CLI11_PARSE(app, argc, argv);
+
+  orv::CommandStreams io{std::cin, std::cout, std::cerr};
+  const Layout layout = find_layout();
+  if (*import_command) {
+    import.choice.separator = orv::separator_named(separator);
+    import.choice.heading_allowed = !every_row_data;
+    return orv::import_data_set(import, io);
+  }
+  if (*export_command) return orv::export_data_sets(export_names, csv, io);
+  if (*list_command) return orv::list_data_sets(io);
+  if (*examples_command) return orv::copy_examples(layout.examples, io);
+  return start_programs(layout);
+}

@@ -1,0 +1,72 @@
+# Shared by the start and test commands (sourced): one build folder with one
+# configuration for both, so that neither rebuilds what the other built, and progress as
+# one short line a step, the compiler's own output kept in build/build.log.
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$top/build"
+
+say() { echo "orvantis: $*"; }
+
+# The configuration both commands use; tests are configured when GoogleTest is there.
+configure() {
+  local tests=OFF
+  dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q 'install ok installed' && tests=ON
+  local cache="$build/CMakeCache.txt"
+  if [ -f "$cache" ] && grep -q "^ORVANTIS_WERROR:BOOL=ON" "$cache" &&
+     grep -q "^ORVANTIS_TESTS:BOOL=$tests" "$cache"; then
+    return 0
+  fi
+  say "configuring the build in build/"
+  mkdir -p "$build"
+  if ! cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTIS_WERROR=ON \
+       -DORVANTIS_TESTS=$tests >"$build/configure.log" 2>&1; then
+    echo "The configuration failed:" >&2
+    tail -n 30 "$build/configure.log" >&2
+    return 1
+  fi
+}
+
+# Builds the given targets (all when none), one line a compiled file or linked program.
+build_targets() {
+  local log="$build/build.log" targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  if ! cmake --build "$build" -j "$(nproc)" "${targets[@]}" 2>&1 | tee "$log" | awk '
+      function step(what, name) {
+        if (!said) { print "orvantis: building in build/ (the first time takes a few minutes)"; said = 1 }
+        match($0, /^\[ *[0-9]+%\]/)
+        printf "%s %s %s\n", substr($0, RSTART, RLENGTH), what, name; fflush()
+      }
+      /^\[ *[0-9]+%\] Building / {
+        file = $NF; sub(/\.o$/, "", file); sub(/CMakeFiles\/[^\/]*\.dir\//, "", file)
+        step("compiling", file) }
+      /^\[ *[0-9]+%\] Linking / { step("linking", $NF) }'; then
+    echo "The build failed; the compiler said:" >&2
+    grep -v -e '^\[ *[0-9]*%\]' -e '^gmake' -e '^make' "$log" | head -n 60 >&2
+    return 1
+  fi
+}
+
+# The output of every test that did not pass, from ctest's log.
+show_failures() {
+  awk '/^ *[0-9]+\/[0-9]+ Test +#/ { shown = ($0 !~ /Passed|Skipped/) } shown' "$1" |
+    grep -v -e '^$' | head -n 200 || true
+}
+
+# One line of counts, then each skipped test with its reason (its last words before the
+# skip, as written to ctest's full log).
+summarise_tests() {
+  local log=$1 build_seconds=$2 test_seconds=$3
+  local passed failed skipped
+  passed=$(grep -c -E '^ *[0-9]+/[0-9]+ Test +#.* Passed' "$log" || true)
+  failed=$(grep -c -E '^ *[0-9]+/[0-9]+ Test +#.*\*\*\*(Failed|Timeout|Exception)|Not Run' "$log" || true)
+  skipped=$(grep -c -E '^ *[0-9]+/[0-9]+ Test +#.*Skipped' "$log" || true)
+  say "build ${build_seconds} s, tests ${test_seconds} s: $passed passed, $failed failed, $skipped skipped"
+  [ "$skipped" -eq 0 ] && return 0
+  awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; reason = "" }
+       /^skipped: / { reason = substr($0, 10) }
+       /: Skipped$/ { getline; reason = $0 }
+       /^\[  SKIPPED \]/ && reason != "" { skip[name] = reason }
+       /^Test Skipped/ || /^Test Passed/ { if (reason != "") skip[name] = reason }
+       END { for (n in skip) printf "  skipped %s: %s\n", n, skip[n] }' \
+    "$build/Testing/Temporary/LastTest.log" | sort
+}
