@@ -274,18 +274,22 @@ Status DataStore::destroy_data_set(std::string_view name) {
 }
 
 Status DataStore::write_observations(std::string_view name, std::span<const double> values) {
-  assert(values.size() <= kMaxObservations);
+  ORV_CHECK(values.size() <= kMaxObservations);
+  // Under the lock, so that the recovery may remove a temporary a kill left behind.
+  Result<StoreLock> lock = StoreLock::take(kLockPatience);
+  if (!lock) return lock.error();
+  if (Status recovered = recover_locked(); !recovered) return recovered.error();
   Result<bool> listed = lookup(name);
   if (!listed) return listed.error();
   if (!listed.value() || !is_data_file_name(name, ignore_case_)) {
-    return StoreError{StoreFailure::kCannotOpen, std::string(name) + ": not a listed data set"};
+    return Error{Failure::kCannotOpen, std::string(name) + ": not a listed data set"};
   }
   std::vector<std::string> lines;
   lines.reserve(values.size());
   for (double value : values) lines.push_back(observation_text(value));
   FileError error;
   if (!write_file_atomically(std::string(name), lines, &error)) {
-    return StoreError{StoreFailure::kSystem, error.message};
+    return Error{Failure::kSystem, error.message};
   }
   return Done{};
 }

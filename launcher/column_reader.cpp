@@ -41,7 +41,7 @@ void end_of_row(int, void* data) {
 // Only the blank is trimmed around a cell: a tab may be the separator.
 int is_blank(unsigned char c) { return c == ' '; }
 
-StoreError bad(const std::string& message) { return {StoreFailure::kBadData, message}; }
+Error bad(const std::string& message) { return {Failure::kBadData, message}; }
 
 std::string_view trimmed(std::string_view text) {
   std::size_t first = text.find_first_not_of(" \t\r");

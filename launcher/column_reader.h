@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "datastore/store_result.h"
+#include "common/result.h"
 
 namespace orv {
 

@@ -62,23 +62,23 @@ Status store_values(DataStore& store, const std::string& name, const std::vector
   if (!check) return check.error();
   switch (check.value().verdict) {
     case NewNameVerdict::kRefused:
-      return StoreError{StoreFailure::kBadData,
+      return Error{Failure::kBadData,
                         name + ": " + std::string(name_problem_message(check.value().problem))};
     case NewNameVerdict::kFileExists:
-      return StoreError{StoreFailure::kBadData,
+      return Error{Failure::kBadData,
                         "a file named " + name +
                             " is in this folder and is not a data set; it is left alone: "
                             "import under another name (orvantis import OTHER " +
                             name + ")"};
     case NewNameVerdict::kTaken: {
       if (!replace) {
-        return StoreError{StoreFailure::kBadData,
+        return Error{Failure::kBadData,
                           name + " is a data set already: --replace overwrites it"};
       }
       Result<bool> listed = store.lookup(name);
       if (!listed) return listed.error();
       if (!listed.value()) {
-        return StoreError{StoreFailure::kBadData,
+        return Error{Failure::kBadData,
                           name +
                               " is taken by a name in FILES or MASTER written differently; "
                               "choose another name"};
@@ -90,11 +90,14 @@ Status store_values(DataStore& store, const std::string& name, const std::vector
   }
   Result<DataFileWriter> created = store.create_data_set(name);
   if (!created) return created.error();
-  created.value().close();
+  if (Status closed = created.value().close(); !closed) return closed;
   Status written = store.write_observations(name, values);
+  if (written) return written;
   // A data set left empty by a failed write would be one the user never made.
-  if (!written) store.destroy_data_set(name);
-  return written;
+  Status removed = store.destroy_data_set(name);
+  if (removed) return written;
+  return Error{written.error().failure, written.error().message + "; the empty data set " +
+                                            name + " is left: " + removed.error().message};
 }
 
 std::string csv_cell(std::string_view text) {

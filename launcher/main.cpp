@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "common/program.h"
+#include "common/program_runner.h"
 #include "launcher/data_commands.h"
 #include "launcher/family.h"
 
