@@ -28,18 +28,19 @@ configure() {
 
 # Builds the given targets (all when none), one line a compiled file or linked program.
 build_targets() {
-  local log="$build/build.log" targets=()
+  local log="$build/build.log" targets=() news="rebuilding what changed"
   for t in "$@"; do targets+=(--target "$t"); done
-  if ! cmake --build "$build" -j "$(nproc)" "${targets[@]}" 2>&1 | tee "$log" | awk '
+  [ -x "$build/bin/title" ] || news="building everything once (a minute or a few)"
+  if ! cmake --build "$build" -j "$(nproc)" "${targets[@]}" 2>&1 | tee "$log" | awk -v news="$news" '
       function step(what, name) {
-        if (!said) { print "orvantis: building in build/ (the first time takes a few minutes)"; said = 1 }
+        if (!said) { print "orvantis: " news " in build/"; said = 1 }
         match($0, /^\[ *[0-9]+%\]/)
         printf "%s %s %s\n", substr($0, RSTART, RLENGTH), what, name; fflush()
       }
       /^\[ *[0-9]+%\] Building / {
         file = $NF; sub(/\.o$/, "", file); sub(/CMakeFiles\/[^\/]*\.dir\//, "", file)
         step("compiling", file) }
-      /^\[ *[0-9]+%\] Linking / { step("linking", $NF) }'; then
+      /^\[ *[0-9]+%\] Linking / { program = $NF; sub(/.*\//, "", program); step("linking", program) }'; then
     echo "The build failed; the compiler said:" >&2
     grep -v -e '^\[ *[0-9]*%\]' -e '^gmake' -e '^make' "$log" | head -n 60 >&2
     return 1
@@ -52,21 +53,22 @@ show_failures() {
     grep -v -e '^$' | head -n 200 || true
 }
 
-# One line of counts, then each skipped test with its reason (its last words before the
-# skip, as written to ctest's full log).
+# One line of counts, then each skipped test with its reason: the line a test script
+# printed as "skipped: REASON", or the message of a GoogleTest skip, from ctest's full log.
 summarise_tests() {
   local log=$1 build_seconds=$2 test_seconds=$3
+  local status='^ *[0-9]+/[0-9]+ Test +#[0-9]+: [^ ]+ \.* *'
   local passed failed skipped
-  passed=$(grep -c -E '^ *[0-9]+/[0-9]+ Test +#.* Passed' "$log" || true)
-  failed=$(grep -c -E '^ *[0-9]+/[0-9]+ Test +#.*\*\*\*(Failed|Timeout|Exception)|Not Run' "$log" || true)
-  skipped=$(grep -c -E '^ *[0-9]+/[0-9]+ Test +#.*Skipped' "$log" || true)
+  passed=$(grep -c -E "$status"'Passed' "$log" || true)
+  skipped=$(grep -c -E "$status"'\*\*\*Skipped' "$log" || true)
+  failed=$(grep -c -E "$status"'(\*\*\*[A-Z]|Not Run|[A-Z][a-z]+ *\*\*\*)' "$log" || true)
+  failed=$((failed - skipped))
   say "build ${build_seconds} s, tests ${test_seconds} s: $passed passed, $failed failed, $skipped skipped"
   [ "$skipped" -eq 0 ] && return 0
-  awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; reason = "" }
-       /^skipped: / { reason = substr($0, 10) }
-       /: Skipped$/ { getline; reason = $0 }
-       /^\[  SKIPPED \]/ && reason != "" { skip[name] = reason }
-       /^Test Skipped/ || /^Test Passed/ { if (reason != "") skip[name] = reason }
-       END { for (n in skip) printf "  skipped %s: %s\n", n, skip[n] }' \
-    "$build/Testing/Temporary/LastTest.log" | sort
+  awk 'FNR == NR { if ($0 ~ /\*\*\*Skipped/) { sub(/:$/, "", $4); skip[$4] = "" } next }
+       /^[0-9]+\/[0-9]+ Testing: / { name = $3 }
+       /^skipped: / { reason[name] = substr($0, 10) }
+       /: Skipped$/ { getline; reason[name] = $0 }
+       END { for (n in skip) printf "  skipped %s: %s\n", n, (n in reason) ? reason[n] : "(no reason given)" }' \
+    "$log" "$build/Testing/Temporary/LastTest.log" | sort
 }
