@@ -4,10 +4,10 @@ set(CPACK_PACKAGE_VENDOR "Orvantis")
 set(CPACK_PACKAGE_CONTACT "Orvantis <orvantis@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "descriptive statistics and statistical quality control at the terminal")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A family of eight programs for descriptive statistics, probability plots, control "
-    "charts, acceptance sampling, confidence intervals and contingency tables, drawn in "
-    "the terminal. Data sets are plain text files in the current folder.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "A family of programs for descriptive statistics, probability plots, control charts, "
+    "acceptance sampling, confidence intervals and contingency tables, drawn in the "
+    "terminal. Data sets are plain text files in the current folder.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
