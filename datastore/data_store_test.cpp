@@ -296,19 +296,38 @@ TEST_F(DataStoreTest, KilledAtAnyStepOfASaveLeavesNoTraceOrAWholeDataSet) {
   }
 }
 
-// Temporary list files of a killed rewrite go at the next start, unless a data set is
-// listed under such a name; an entry that is not a plain file is never touched.
+// Temporary files of a killed rewrite of a list or of a listed data set go at the next
+// start, unless a data set is listed under such a name; an entry that is not a plain file
+// is never touched.
 TEST_F(DataStoreTest, NextStartRemovesTemporariesOfAKilledRewrite) {
-  for (const char* name : {"FILES.tmp-a1B2c3", "MASTER.tmp-ZZZZZZ", "FILES,intent.tmp-000000",
-                           "FILES.tmp-LISTED", "FILES.tmp-toolong1", "notes.tmp-abcdef"}) {
+  for (const char* name :
+       {"FILES.tmp-a1B2c3", "MASTER.tmp-ZZZZZZ", "FILES,intent.tmp-000000", "FILES.tmp-LISTED",
+        "FILES.tmp-toolong1", "notes.tmp-abcdef", "SALES.tmp-q1W2e3"}) {
     folder_.write(name, "\"X\"\r\n");
   }
   std::filesystem::create_directory("MASTER.tmp-folder");
-  folder_.write("FILES", "\"FILES.tmp-LISTED\"\r\n");
+  folder_.write("FILES", "\"FILES.tmp-LISTED\"\r\n\"SALES\"\r\n");
   DataStore next_start;
   EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"FILES", "FILES,lock", "FILES.tmp-LISTED",
                                                          "FILES.tmp-toolong1", "MASTER.tmp-folder",
                                                          "notes.tmp-abcdef"}));
+}
+
+TEST_F(DataStoreTest, WritingObservationsReplacesAListedDataFileWhole) {
+  save("S", {1, 2, 3});
+  const double values[] = {0.5, -4, 1e300};
+  ASSERT_TRUE(store.write_observations("S", values));
+  EXPECT_EQ(folder_.contents("S"), "0.5\r\n-4\r\n1E+300\r\n");
+  EXPECT_EQ(folder_.read_lines("FILES"), std::vector<std::string>{"\"S\""});
+  // Only a listed data set with a plain data file name is written.
+  folder_.write("FILES", "\"S\"\r\n\"../x\"\r\n");
+  for (const char* name : {"T", "../x"}) {
+    SCOPED_TRACE(name);
+    Status written = store.write_observations(name, values);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().message, std::string(name) + ": not a listed data set");
+  }
+  EXPECT_FALSE(folder_.exists("T"));
 }
 
 // Two programs saving into one folder at the same time lose none of each other's names.
