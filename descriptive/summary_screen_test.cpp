@@ -45,11 +45,14 @@ TEST(SummaryScreen, ValuesThatCannotBeShownAsNumbers) {
   }
 }
 
-TEST(SummaryScreen, OverflowedSumsShowTheVarianceAsOverflow) {
+// A variance beyond the range of double shows as overflowed; the standard deviation and
+// the mean, which fit, are shown (in the picture's overflow form, being wide).
+TEST(SummaryScreen, AVarianceBeyondDoubleShowsAsOverflowBesideItsDeviation) {
   std::array<SummaryLine, 5> lines =
       summary_lines(summarise_sorted(std::vector<double>{-1e200, 5, 7, 1e200, 3e200}));
   EXPECT_EQ(lines[1].right, "       VARIANCE =       OVERFLOW");
-  EXPECT_EQ(lines[2].right, " STD. DEVIATION =       OVERFLOW");
+  // Deviations -1.6, -0.6, -0.6, 0.4 and 2.4 (times 1E200): s = 1.516575...E200.
+  EXPECT_EQ(lines[2].right.substr(0, 27), " STD. DEVIATION = %1.516575");
 }
 
 TEST(SummaryScreen, TitleColumnAndWhichTitlesAreShown) {

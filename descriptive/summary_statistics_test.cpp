@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
+
+#include "common/number_format.h"
+#include "common/testing/exact_variance.h"
 
 namespace orv {
 namespace {
@@ -42,12 +46,68 @@ TEST(SummaryStatistics, TableOfDataSets) {
   }
 }
 
-TEST(SummaryStatistics, SumsAndTheSumOfSquaresVariance) {
+TEST(SummaryStatistics, SumsAndAVarianceThatIsTheSquareOfTheStandardDeviation) {
   SummaryStatistics s = summarise_sorted(std::vector<double>{1, 2, 3, 4, 5});
   EXPECT_EQ(s.sum_of_values, 15);
   EXPECT_EQ(s.sum_of_squares, 55);
-  // (S2 - S1 * mean) / (n - 1) = (55 - 45) / 4, the form shown, not s squared.
   EXPECT_EQ(s.variance, 2.5);
+}
+
+// A large mean beside a small spread, at every magnitude from 1E2 to 1E9, as few as three
+// values: the variance and standard deviation print as the exact values of the inputs do.
+// (The sum-of-squares form printed 0.00000 near 1.2E9 beside a deviation of 2.58.)
+TEST(SummaryStatistics, SpreadBesideALargeMeanIsExactToTheDigitsShown) {
+  constexpr std::string_view kPicture = "########.#####";
+  const std::vector<double> steps[] = {
+      {0.11, 0.12, 0.14},
+      {0.11, 0.12, 0.13, 0.14, 0.15, 0.16, 0.17, 0.18, 0.19, 0.20, 0.21, 0.22},
+      {1, 3, 5, 7},
+  };
+  for (double magnitude : {1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1.2e9}) {
+    for (const std::vector<double>& offsets : steps) {
+      std::vector<double> sorted;
+      for (double offset : offsets) sorted.push_back(magnitude + offset);
+      SCOPED_TRACE(::testing::PrintToString(sorted));
+      SummaryStatistics s = summarise_sorted(sorted);
+      long double exact = testing::exact_sample_variance(sorted);
+      EXPECT_EQ(print_using(kPicture, s.variance),
+                print_using(kPicture, static_cast<double>(exact)));
+      EXPECT_EQ(print_using(kPicture, s.data_sd),
+                print_using(kPicture, static_cast<double>(std::sqrt(exact))));
+      EXPECT_EQ(print_using(kPicture, s.variance), print_using(kPicture, s.data_sd * s.data_sd));
+    }
+  }
+}
+
+// Values near +-1E308: the sums overflow, the mean, the median and the spread fit and are
+// shown; a variance beyond the range of double is not a number, never 0.
+TEST(SummaryStatistics, ResultsThatFitAreShownWhereTheSumsOverflow) {
+  SummaryStatistics high = summarise_sorted(std::vector<double>{1e308, 1.2e308, 1.4e308, 1.6e308});
+  EXPECT_FALSE(std::isfinite(high.sum_of_values));
+  EXPECT_DOUBLE_EQ(high.data_mean, 1.3e308);
+  EXPECT_DOUBLE_EQ(high.data_median, 1.3e308);
+  EXPECT_NEAR(high.data_sd / 1e308, std::sqrt(0.2 / 3), 1e-14);
+  ASSERT_TRUE(high.data_skewness);
+  EXPECT_NEAR(*high.data_skewness, 0, 1e-12);
+  EXPECT_FALSE(std::isfinite(high.variance));  // 4.4E+614 does not fit
+
+  SummaryStatistics low = summarise_sorted(std::vector<double>{-1.7e308, -1.5e308, -1e308});
+  EXPECT_DOUBLE_EQ(low.data_mean, -1.4e308);
+  EXPECT_DOUBLE_EQ(low.data_median, -1.5e308);
+
+  SummaryStatistics wide = summarise_sorted(std::vector<double>{-1e200, 5, 7, 1e200, 3e200});
+  EXPECT_DOUBLE_EQ(wide.data_mean, 6e199);
+  EXPECT_EQ(wide.data_median, 7);
+  // Deviations -1.6, -0.6, -0.6, 0.4 and 2.4 (times 1E200): M2 = 9.2E400.
+  EXPECT_NEAR(wide.data_sd / 1e200, std::sqrt(9.2 / 4), 1e-14);
+  EXPECT_FALSE(std::isfinite(wide.variance));
+}
+
+// The corrected deviations leave the digits of data sets whose old forms were exact.
+TEST(SummaryStatistics, ExactDataSetsKeepTheirValues) {
+  SummaryStatistics s = summarise_sorted(std::vector<double>{1, 2, 4});
+  EXPECT_DOUBLE_EQ(s.variance, 7.0 / 3);
+  EXPECT_DOUBLE_EQ(s.data_sd, std::sqrt(7.0 / 3));
 }
 
 TEST(SummaryStatistics, EqualObservationsHaveNoSkewnessOrKurtosis) {
@@ -57,14 +117,6 @@ TEST(SummaryStatistics, EqualObservationsHaveNoSkewnessOrKurtosis) {
   EXPECT_FALSE(s.data_skewness);
   EXPECT_FALSE(s.data_kurtosis);
   EXPECT_DOUBLE_EQ(s.data_mean, 0.1);
-}
-
-TEST(SummaryStatistics, SumsThatOverflowAreNotShownAsNoSpread) {
-  // S2 and S1 * mean both overflow; their difference is no number, never a variance of 0.
-  SummaryStatistics s = summarise_sorted(std::vector<double>{-1e200, 5, 7, 1e200, 3e200});
-  EXPECT_FALSE(std::isfinite(s.variance));
-  EXPECT_FALSE(std::isfinite(s.data_sd));
-  EXPECT_EQ(s.data_median, 7);
 }
 
 TEST(SummaryStatistics, FewerThanTwoObservationsDivideByNothing) {

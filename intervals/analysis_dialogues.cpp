@@ -39,7 +39,7 @@ std::optional<SamplePair> ask_for_two_samples(Console& console, const DataStore&
   }
 }
 
-// The one-sample file: two values or more whose squares are finite.
+// The one-sample file: two values or more.
 std::optional<SampleSummary> ask_for_one_sample(Console& console, const DataStore& store) {
   for (;;) {
     std::optional<std::vector<float>> sample = ask_for_sample(console, store, kOneSamplePrompt);

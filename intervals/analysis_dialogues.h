@@ -22,7 +22,7 @@ inline constexpr std::string_view kLengthQuestion =
     "These two files are not the same length - retry or abort (R Or A)";
 /// For values whose squares overflow single precision (beyond about 1.8E+19 in size).
 inline constexpr std::string_view kValuesTooLargeError =
-    "**ERROR** VALUES TOO LARGE TO SQUARE IN SINGLE PRECISION ... TRY AGAIN";
+    "**ERROR** VALUES TOO LARGE FOR SINGLE PRECISION ... TRY AGAIN";
 
 /// Entry 1: the interval for the mean of one sample.
 void one_sample_analysis(Console& console, const DataStore& store);

@@ -323,7 +323,6 @@ TEST_F(AnalysisDialogue, SamplesBeyondOneHundredAreReadWhole) {
 
 TEST_F(AnalysisDialogue, FilesThatCannotBeUsedAreRefusedAndAskedAgain) {
   add_data_set(folder_, "BAD", {"1", "x", "3"});
-  add_data_set(folder_, "HUGE", {"3E19", "1", "2"});
   add_data_set(folder_, "WIDE", {"1E39", "1"});
   const struct {
     const char* name;
@@ -331,7 +330,6 @@ TEST_F(AnalysisDialogue, FilesThatCannotBeUsedAreRefusedAndAskedAgain) {
   } kCases[] = {
       {"BAD", "**ERROR** BAD line 2: not a number"},
       {"WIDE", "**ERROR** WIDE line 1: not a number"},  // beyond single precision
-      {"HUGE", std::string(kValuesTooLargeError)},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -344,13 +342,27 @@ TEST_F(AnalysisDialogue, FilesThatCannotBeUsedAreRefusedAndAskedAgain) {
     EXPECT_EQ(s.color_at(row, 1), kError);
     EXPECT_EQ(s.row_text(row + 2), std::string(kOneSamplePrompt) + "?");
   }
-  IntervalsSession paired("HUGE\nHUGE\nONE\nTWO\n.05\n");
-  EXPECT_EQ(paired.run(run_paired), "EOF");  // the differences are 0: no overflow
-  EXPECT_EQ(paired.times_asked(std::string(kFirstFilePrompt)), 1);
-  IntervalsSession independent("HUGE\nONE\nONE\nTWO\n.05\n");
-  EXPECT_EQ(independent.run(run_independent), "EOF");
-  EXPECT_EQ(independent.times_asked(std::string(kFirstFilePrompt)), 2);
-  EXPECT_EQ(independent.text_at(21, 22, 26), "       0.0247       2.5340");
+}
+
+// Values whose squares overflow single precision have their spread all the same (it is
+// formed from the deviations in double precision); only differences that overflow single
+// precision themselves are refused.
+TEST_F(AnalysisDialogue, HugeValuesAreUsedAndOverflowingDifferencesRefused) {
+  add_data_set(folder_, "HUGE", {"3E19", "1", "2"});
+  add_data_set(folder_, "TOP", {"3E38", "1", "2", "4", "5"});
+  add_data_set(folder_, "BOTTOM", {"-3E38", "1", "2", "4", "5"});
+  IntervalsSession huge("HUGE\n.05\n");
+  EXPECT_EQ(huge.run(run_one_sample), "EOF");
+  EXPECT_EQ(huge.times_asked(std::string(kOneSamplePrompt)), 1);
+  EXPECT_EQ(huge.find_row(std::string(kValuesTooLargeError)), 0);  // 0: on no row
+
+  IntervalsSession paired("TOP\nBOTTOM\nONE\nTWO\n.05\n");
+  EXPECT_EQ(paired.run(run_paired), "EOF");
+  EXPECT_EQ(paired.times_asked(std::string(kFirstFilePrompt)), 2);
+
+  IntervalsSession same("HUGE\nHUGE\n.05\n");
+  EXPECT_EQ(same.run(run_paired), "EOF");  // the differences are 0: no overflow
+  EXPECT_EQ(same.times_asked(std::string(kFirstFilePrompt)), 1);
 }
 
 TEST_F(AnalysisDialogue, MoreObservationsThanTheBoundAreRefused) {

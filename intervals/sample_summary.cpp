@@ -8,8 +8,7 @@
 namespace orv {
 
 bool SampleSummary::finite() const {
-  return std::isfinite(sum) && std::isfinite(sum_of_squares) && std::isfinite(mean) &&
-         std::isfinite(standard_deviation);
+  return std::isfinite(sum) && std::isfinite(mean) && std::isfinite(standard_deviation);
 }
 
 namespace {
@@ -33,12 +32,20 @@ SampleSummary summarize_sample(std::span<const float> values) {
   }
   double m = summary.count;
   summary.mean = summary.sum / m;
-  // Squares rounded to single precision do not cancel exactly against the square of the
-  // sum, so equal values would otherwise show a small spurious spread (or a negative
-  // variance, whose root is not a number).
+  // Equal values have no spread at all, not the rounding noise of a mean that is not exact.
   if (all_equal(values)) return summary;
-  double variance = (summary.sum_of_squares - summary.sum * summary.sum / m) / (m - 1);
-  summary.standard_deviation = std::pow(std::max(variance, 0.0), 0.5);
+  // The spread comes from the deviations from the mean, in double precision like the sums.
+  // The form (S2 - S1^2 / m) / (m - 1) with single-precision squares cancels: 3000.11 to
+  // 3000.22 gave 0.2559 for 0.0361, and values near 12345 gave 0. The sum of the
+  // deviations, 0 where the mean is exact, takes out what rounding left in the mean.
+  double deviation_sum = 0, deviation_squares = 0;
+  for (float value : values) {
+    double d = static_cast<double>(value) - summary.mean;
+    deviation_sum += d;
+    deviation_squares += d * d;
+  }
+  double spread = deviation_squares - deviation_sum * deviation_sum / m;
+  summary.standard_deviation = std::pow(std::max(spread / (m - 1), 0.0), 0.5);
   return summary;
 }
 

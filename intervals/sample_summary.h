@@ -1,5 +1,5 @@
-// The mean and standard deviation of one column of single-precision observations, from
-// double-precision sums of the values and of their squares.
+// The mean and standard deviation of one column of single-precision observations, in
+// double precision: the mean from the sum of the values, the spread from the deviations.
 #pragma once
 
 #include <span>
@@ -9,14 +9,18 @@ namespace orv {
 
 /// What the result screens show of one column of values.
 struct SampleSummary {
-  float count = 0;            ///< number of values, held in single precision like the data
-  double sum = 0;             ///< sum of the values
-  double sum_of_squares = 0;  ///< sum of the squares, each squared in single precision
+  float count = 0;  ///< number of values, held in single precision like the data
+  double sum = 0;   ///< sum of the values
+  /// Sum of the squares, each squared in single precision (not finite beyond about
+  /// 1.8E+19); the spread does not use it, since that form cancels.
+  double sum_of_squares = 0;
   double mean = 0;
-  double standard_deviation = 0;  ///< 0 when every value is the same
+  /// From the deviations from the mean (no cancellation); 0 when every value is the same.
+  double standard_deviation = 0;
 
   double variance() const { return standard_deviation * standard_deviation; }
-  /// False when a square or a sum overflowed (values beyond about 1.8E+19 in size).
+  /// False when the sum, the mean or the spread is not a number; every float input gives
+  /// finite ones (kept as a guard for the screens).
   bool finite() const;
 };
 

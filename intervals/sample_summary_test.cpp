@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
+
+#include "common/number_format.h"
+#include "common/testing/exact_variance.h"
 
 namespace orv {
 namespace {
@@ -43,7 +47,6 @@ TEST(SummarizeSample, NoSpreadIsExactlyZeroAndNeverNotANumber) {
       {0.1f, 0.1f, 0.1f, 0.1f, 0.1f},  // squares round up, the variance would be above 0
       {-3, -3},
       {1e-30f, 1e-30f, 1e-30f},
-      {3000, 3000, 3000.00024f},  // cancellation leaves the variance below 0
   };
   for (const std::vector<float>& values : kCases) {
     SCOPED_TRACE(::testing::PrintToString(values));
@@ -55,10 +58,54 @@ TEST(SummarizeSample, NoSpreadIsExactlyZeroAndNeverNotANumber) {
   EXPECT_NEAR(summarize_sample(std::vector<float>{0.1f, 0.1f}).mean, 0.1, 1e-8);
 }
 
-TEST(SummarizeSample, OverflowingSquaresAreReportedNotFinite) {
-  EXPECT_FALSE(summarize_sample(std::vector<float>{3e19f, 1}).finite());
-  EXPECT_FALSE(summarize_sample(std::vector<float>{-2e19f, -2e19f}).finite());
-  EXPECT_TRUE(summarize_sample(std::vector<float>{1e19f, -1e19f}).finite());
+// Squares that overflow single precision no longer matter: the spread of any float values
+// is a number.
+TEST(SummarizeSample, HugeValuesHaveTheirSpread) {
+  SampleSummary s = summarize_sample(std::vector<float>{3e19f, 1});
+  EXPECT_TRUE(s.finite());
+  EXPECT_DOUBLE_EQ(s.standard_deviation, (static_cast<double>(3e19f) - 1) / std::sqrt(2.0));
+  SampleSummary top = summarize_sample(std::vector<float>{-3.4e38f, 3.4e38f, 3.4e38f});
+  EXPECT_TRUE(top.finite());
+  EXPECT_GT(top.standard_deviation, 3.9e38);
+}
+
+// A large mean beside a small spread, from 1E2 to 1E7, as few as three values, each
+// rounded to the float it is read into: the printed standard deviation and variance are
+// those of the exact spread of those floats. The single-precision sum-of-squares form
+// showed 0.2559 for 3000.11 to 3000.22 and 0 near 12345.
+TEST(SummarizeSample, SpreadBesideALargeMeanIsExactToTheDigitsShown) {
+  constexpr std::string_view kPicture = "#######.####";
+  std::vector<std::vector<float>> cases;
+  for (double magnitude : {1e2, 1e3, 1e4, 1e5, 1e6, 1e7}) {
+    for (int count : {3, 12}) {
+      std::vector<float> values;
+      // Steps of about 30 float spacings, so the floats stay apart at every magnitude.
+      for (int i = 0; i < count; ++i)
+        values.push_back(static_cast<float>(magnitude * (1 + 3e-6 * i)));
+      cases.push_back(values);
+    }
+  }
+  std::vector<float> issue_case, near_12345;
+  for (int i = 11; i <= 22; ++i) {
+    issue_case.push_back(static_cast<float>(3000 + i / 100.0));
+    near_12345.push_back(static_cast<float>(12345 + i / 100.0));
+  }
+  cases.push_back(issue_case);
+  cases.push_back(near_12345);
+  cases.push_back({3000, 3000, 3000.00024f});  // the old form gave a variance below 0
+  for (const std::vector<float>& values : cases) {
+    SCOPED_TRACE(::testing::PrintToString(values));
+    SampleSummary s = summarize_sample(values);
+    long double exact = testing::exact_sample_variance(values);
+    EXPECT_GT(exact, 0);
+    EXPECT_EQ(print_using(kPicture, s.standard_deviation),
+              print_using(kPicture, static_cast<double>(std::sqrt(exact))));
+    EXPECT_EQ(print_using(kPicture, s.variance()),
+              print_using(kPicture, static_cast<double>(exact)));
+  }
+  // As floats, 3000.11 to 3000.22 are 3000.1101 and so on; their spread is 0.036029 (the
+  // decimal values' is 0.036056).
+  EXPECT_EQ(print_using(kPicture, summarize_sample(issue_case).standard_deviation), "      0.0360");
 }
 
 TEST(PairedDifferences, FirstMinusSecond) {
