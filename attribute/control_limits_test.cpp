@@ -190,9 +190,12 @@ TEST(RemoveSubgroups, DropsTheNumberedSubgroupsAndKeepsTheOrder) {
     std::vector<int> numbers;
     std::vector<double> kept;
   } kCases[] = {
-      {{2, 6}, {1, 3, 4, 5, 7}},           {{6, 2, 2}, {1, 3, 4, 5, 7}},  // twice removes nothing
-                                                                          // more
-      {{-3, 9, 0}, {1, 2, 3, 4, 5, 6, 7}}, {{}, {1, 2, 3, 4, 5, 6, 7}},  {{7, 1}, {2, 3, 4, 5, 6}},
+      {{2, 6}, {1, 3, 4, 5, 7}},
+      {{6, 2, 2}, {1, 3, 4, 5, 7}},  // twice removes nothing
+                                     // more
+      {{-3, 9, 0}, {1, 2, 3, 4, 5, 6, 7}},
+      {{}, {1, 2, 3, 4, 5, 6, 7}},
+      {{7, 1}, {2, 3, 4, 5, 6}},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(remove_subgroups(values, c.numbers), c.kept);

@@ -22,7 +22,11 @@ struct Decimal {
 
 void trim_trailing_zeros(Decimal& d) {
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits.empty()) d.negative = false;
+  // Zero has no digits at all, so no integer digit either.
+  if (d.digits.empty()) {
+    d.negative = false;
+    d.point = 0;
+  }
 }
 
 template <class T>

@@ -187,6 +187,7 @@ TEST(PrintUsing, ZeroBeforeThePointOnlyWhereThereIsAPlace) {
       {"#.##", 0.0, "0.00"},
       {"###", 0.0, "  0"},
       {".###", 0.0004, ".000"},
+      {".####", 0.0, ".0000"},
   });
 }
 

@@ -1,0 +1,28 @@
+// The dialogues before a chart: the parameters of a chart drawn from the data set and the
+// samples of the p chart for a variable sample size. Each ends with a chart made ready in
+// the state (the chart screen follows) or back at the attribute directory.
+#pragma once
+
+#include "attribute/yorvane_state.h"
+
+namespace orv {
+
+/// The heading screen, subgroup size, data check and standard of `state.chart_kind` in
+/// `state.standard_mode`; kChart with the chart ready, or kAttributeDirectory after a data
+/// value outside the chart's range (its message shown).
+Place run_parameters(AttributeState& state);
+
+/// The samples typed one by one until an empty P-BAR; kChart with the chart of their
+/// fractions ready (they become the current values), or kAttributeDirectory with fewer
+/// than five.
+Place run_sample_entry(AttributeState& state);
+
+/// The centre line, limits and range of the current values for `state.chart_kind`, from
+/// the standard or from `state.value_sum`, made the state's chart; no question is asked.
+/// False, with the chart unchanged, when they cannot be drawn.
+bool ready_constant_chart(AttributeState& state);
+
+/// An empty line, then `message` in colour 11, and colour 10 again.
+void show_error_line(Console& console, std::string_view message);
+
+}  // namespace orv

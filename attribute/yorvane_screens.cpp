@@ -1,0 +1,149 @@
+#include "attribute/yorvane_screens.h"
+
+#include <array>
+
+#include "attribute/chart_dialogues.h"
+#include "attribute/chart_screen.h"
+#include "attribute/subgroup_removal.h"
+#include "attribute/summary_report.h"
+#include "common/closing_wait.h"
+#include "common/numbered_menu.h"
+#include "common/program.h"
+#include "common/start_screen.h"
+#include "datastore/file_directory_variants.h"
+
+namespace orv {
+
+namespace {
+
+struct DirectoryItem {
+  std::string_view text;
+  Place place;
+  ChartKind kind = ChartKind::kPConstant;
+};
+
+constexpr std::array<DirectoryItem, 8> kDirectoryItems = {{
+    {"  1.  P-CHART -- CONSTANT SAMPLE SIZE", Place::kStandardMenu, ChartKind::kPConstant},
+    {"  2.  P-CHART -- VARIABLE SAMPLE SIZE", Place::kSampleEntry, ChartKind::kPVariable},
+    {"  3.  NP-CHART", Place::kStandardMenu, ChartKind::kNp},
+    {"  4.  C-CHART", Place::kStandardMenu, ChartKind::kC},
+    {"  5.  U-CHART", Place::kStandardMenu, ChartKind::kU},
+    {"  6.  BRANCH TO FILE DIRECTORY", Place::kFileDirectory},
+    {"  7.  RETURN TO MAIN DIRECTORY", Place::kMainDirectory},
+    {"  8.  EXIT", Place::kExit},
+}};
+
+constexpr NumberedMenu kDirectoryMenu = {
+    .heading = "ATTRIBUTE DIRECTORY", .heading_column = 28, .entry_column = 21};
+
+constexpr std::array<StartLine, 3> kStartLines = {{
+    {.row = 6, .column = 14, .text = "CONTROL CHARTS"},
+    {.row = 8, .column = 19, .text = "FOR"},
+    {.row = 10, .column = 16, .text = "ATTRIBUTES"},
+}};
+
+// A chart needs two values at least: one point has no neighbour to join and the file
+// directory refuses fewer for analysis.
+constexpr std::size_t kMinChartValues = 2;
+
+}  // namespace
+
+Place show_title(AttributeState& s) {
+  show_start_screen(s.console, kStartLines);
+  s.console.cls();
+  s.console.set_text_mode(80);
+  return Place::kFileDirectory;
+}
+
+Place show_file_directory(AttributeState& s) {
+  run_file_directory(s.console, kAttributeFileDirectory, s.store, s.data);
+  return Place::kAttributeDirectory;
+}
+
+Place show_attribute_directory(AttributeState& s) {
+  const DirectoryItem& item = choose_entry(s.console, kDirectoryMenu, kDirectoryItems);
+  s.chart_kind = item.kind;
+  if (item.place != Place::kStandardMenu) return item.place;
+  if (!s.data.declared) return Place::kNotDeclared;
+  if (s.data.observations.size() < kMinChartValues) return Place::kTooFewValues;
+  return Place::kStandardMenu;
+}
+
+Place show_not_declared(AttributeState& s) {
+  Console& console = s.console;
+  console.cls();
+  console.print_line();
+  console.print_line();
+  console.print_tab(21);
+  console.print_line("YOU HAVE NOT YET DECLARED A DATA FILE.");
+  console.print_line();
+  console.print_tab(20);
+  console.print_line("USE A PERMANENT FILE OR INPUT NEW DATA.");
+  closing_wait(console);
+  console.cls();
+  console.set_text_mode(80);
+  return Place::kFileDirectory;
+}
+
+Place show_too_few_values(AttributeState& s) {
+  Console& console = s.console;
+  console.cls();
+  console.set_color(11);
+  console.locate(6, 1);
+  console.print("** ERROR ** -");
+  console.print_tab(20);
+  console.print_line("THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE");
+  console.print_tab(20);
+  console.print_line("STATISTICAL ANALYSIS.  PLEASE USE A NEW FILE.");
+  closing_wait(console);
+  return Place::kAttributeDirectory;
+}
+
+Place show_standard_menu(AttributeState& s) {
+  Console& console = s.console;
+  console.cls();
+  console.set_color(15);
+  console.print_line();
+  console.print_line();
+  console.print_tab(36);
+  console.print_line(chart_row(s.chart_kind).menu_title);
+  console.set_color(10);
+  console.print_line();
+  console.print_line();
+  console.print_tab(22);
+  console.print_line("  1.  STANDARD GIVEN CHART");
+  console.print_line();
+  console.print_tab(22);
+  console.print_line("  2.  NO STANDARD GIVEN CHART");
+  console.set_color(15);
+  console.print_line();
+  console.print_line();
+  int selection = 0;
+  console.input_line("SELECTION", selection);
+  console.set_color(10);
+  if (selection != 1 && selection != 2) return Place::kAttributeDirectory;
+  s.standard_mode = static_cast<StandardMode>(selection);
+  return Place::kParameters;
+}
+
+Place ask_parameters(AttributeState& s) { return run_parameters(s); }
+
+Place enter_samples(AttributeState& s) { return run_sample_entry(s); }
+
+Place show_chart_and_report(AttributeState& s) {
+  const ChartLayout layout = show_chart(s.console, s.chart, nullptr);
+  show_summary_report(s.console, s.chart, layout.axis.picture);
+  return s.chart.limit_mode == LimitMode::kConstant ? Place::kRemoval : Place::kAttributeDirectory;
+}
+
+Place offer_removal(AttributeState& s) { return run_removal(s); }
+
+// chain_to returns only when the main directory program cannot be started.
+Place return_to_main(AttributeState& s) {
+  s.console.chain_to("MAIN");
+  return Place::kAttributeDirectory;
+}
+
+[[noreturn]] Place exit_program(AttributeState& s) { exit_system(s.console); }
+
+}  // namespace orv
