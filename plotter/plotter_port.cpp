@@ -14,6 +14,8 @@
 #include "common/serial_port.h"
 #include "datastore/data_set_name.h"
 #include "datastore/name_list.h"
+#include "plotter/preview_file.h"
+#include "plotter/svg_picture.h"
 
 namespace orv::plotter {
 namespace {
@@ -35,28 +37,34 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
-// A file or a device that is not a terminal: the bytes are written as they come.
+// A file or a device that is not a terminal: the bytes are written as they come. A
+// numbered drawing also gets its picture, `preview`, when it is closed.
 class FilePort : public SerialOutput {
  public:
-  FilePort(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  FilePort(int fd, std::string path, std::string preview = {})
+      : fd_(fd), path_(std::move(path)), preview_(std::move(preview)) {}
   ~FilePort() override {
     if (fd_ >= 0) ::close(fd_);
   }
   Status print(std::string_view bytes) override {
-    if (write_all(fd_, bytes)) return Done{};
-    return os_error(path_);
+    if (!write_all(fd_, bytes)) return os_error(path_);
+    if (!preview_.empty()) stream_ += bytes;
+    return Done{};
   }
   Status close() override {
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return os_error(path_);
-    return Done{};
+    if (preview_.empty()) return Done{};
+    return write_new_file(preview_, svg_preview(stream_));
   }
   const std::string& destination() const override { return path_; }
 
  private:
   int fd_;
   std::string path_;
+  std::string preview_;
+  std::string stream_;
 };
 
 // Opened without blocking, so that a named pipe without a reader is an error rather than
@@ -122,10 +130,13 @@ Result<std::unique_ptr<SerialOutput>> open_numbered_file() {
   long first = highest_plot_number(folder) + 1;
   for (long number = first; number < first + kTries && number <= 99999999; ++number) {
     std::string base = folder + "/" + numbered_name(number);
-    if (::access((base + ".svg").c_str(), F_OK) == 0) continue;
+    std::string preview = base + ".svg";
+    if (::access(preview.c_str(), F_OK) == 0) continue;
     std::string path = base + ".hpgl";
     int fd = open_for_writing(path, O_CREAT | O_EXCL);
-    if (fd >= 0) return std::unique_ptr<SerialOutput>(std::make_unique<FilePort>(fd, path));
+    if (fd >= 0) {
+      return std::unique_ptr<SerialOutput>(std::make_unique<FilePort>(fd, path, preview));
+    }
     if (errno != EEXIST) return os_error(path, Failure::kCannotOpen);
   }
   return Error{Failure::kCannotOpen, folder + ": no free drawing number"};

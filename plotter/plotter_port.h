@@ -1,7 +1,8 @@
 // The plotter port: where the bytes of one drawing go, chosen by the setting ORVANTIS_COM1.
 //   a terminal device  the serial port, configured from the settings text;
 //   any other path     a file that each drawing is appended to (never a data file);
-//   unset              a new file plots/plot-NNNN.hpgl under the current folder.
+//   unset              a new file plots/plot-NNNN.hpgl under the current folder, with its
+//                      picture plots/plot-NNNN.svg beside it.
 #pragma once
 
 #include <memory>

@@ -11,6 +11,7 @@
 #include "plotter/plotter_line.h"
 #include "plotter/send_drawing.h"
 #include "plotter/standard_lines.h"
+#include "plotter/svg_picture.h"
 
 namespace orv::plotter {
 namespace {
@@ -44,6 +45,10 @@ TEST_F(PlotterPortTest, UnsetGivesEachDrawingTheNextNumberedFile) {
   EXPECT_EQ(second, "plots/plot-0002.hpgl");
   EXPECT_EQ(folder_.contents(first), drawing_bytes(kBox));
   EXPECT_EQ(folder_.contents(second), "SP0;DF;\r\n");
+  // Each with its picture beside it.
+  EXPECT_EQ(folder_.contents("plots/plot-0001.svg"), svg_preview(drawing_bytes(kBox)));
+  EXPECT_EQ(folder_.contents("plots/plot-0002.svg"), svg_preview("SP0;DF;\r\n"));
+  EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"plots"}));
 }
 
 TEST_F(PlotterPortTest, NumberedFilesFollowTheHighestThereAndNeverOverwrite) {
@@ -54,6 +59,7 @@ TEST_F(PlotterPortTest, NumberedFilesFollowTheHighestThereAndNeverOverwrite) {
   std::string path;
   EXPECT_EQ(send(std::nullopt, kBox, &path), "");
   EXPECT_EQ(path, "plots/plot-0004.hpgl");
+  EXPECT_TRUE(folder_.exists("plots/plot-0004.svg"));
   EXPECT_EQ(folder_.contents("plots/plot-0002.hpgl"), "keep");
   EXPECT_EQ(folder_.contents("plots/plot-0003.svg"), "<svg/>");
 }
@@ -73,6 +79,7 @@ TEST_F(PlotterPortTest, FileDestinationTakesEachDrawingAppended) {
   EXPECT_EQ(folder_.contents("capture.hpgl"), "earlier\r\n" + drawing_bytes(kBox) + "SP0;DF;\r\n");
   EXPECT_EQ(send("new.hpgl", kBox), "");
   EXPECT_EQ(folder_.contents("new.hpgl"), drawing_bytes(kBox));
+  EXPECT_FALSE(folder_.exists("new.svg"));  // a file plotter's stream has no picture
 }
 
 TEST_F(PlotterPortTest, RefusesEveryDataFileOfTheCurrentFolder) {

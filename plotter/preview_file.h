@@ -1,0 +1,35 @@
+// Pictures of drawings as files: the SVG beside each numbered drawing, and the small
+// program that turns a captured HP-GL file into one.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace orv::plotter {
+
+/// The longest HP-GL file the preview reads (a drawing of the programs is a few KiB).
+inline constexpr std::size_t kMaxStreamBytes = 64 * 1024 * 1024;
+
+/// The SVG file beside `hpgl_path`: a last ".hpgl", ".hgl" or ".plt" becomes ".svg"; any
+/// other name gets ".svg" appended.
+std::string svg_path_for(std::string_view hpgl_path);
+
+/// The bytes of the file `path`; kBadData when it is longer than kMaxStreamBytes.
+Result<std::string> read_stream(const std::string& path);
+
+/// Writes `content` as the new file `path`; kCannotOpen when a file of that name exists.
+Status write_new_file(const std::string& path, std::string_view content);
+
+/// Replaces the file `path` with `content` so that it is never left half written: a
+/// temporary file in the same folder, flushed, then renamed over it.
+Status replace_file(const std::string& path, std::string_view content);
+
+/// orvantis-preview FILE.hpgl [FILE.svg]: writes the SVG picture of a captured stream.
+/// Returns the exit status; usage and errors go to `err`.
+int preview_program(int argc, const char* const* argv, std::ostream& err);
+
+}  // namespace orv::plotter

@@ -1,0 +1,117 @@
+#include "plotter/svg_picture.h"
+
+#include <array>
+#include <cstdio>
+
+namespace orv::plotter {
+namespace {
+
+// A pen 0.3 mm wide.
+constexpr double kPenWidth = 0.3 * kUnitsPerMm;
+// Capital letters of a common monospace face stand about 0.72 of its font size.
+constexpr double kCapitalHeight = 0.72;
+
+std::string num(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f", v);
+  std::string text = buffer;
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  if (text == "-0") text = "0";
+  return text;
+}
+
+// Page coordinates: y downwards from the top of the page.
+std::string point(PlotPoint p) { return num(p.x) + "," + num(kPageHeight - p.y); }
+
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += (c >= ' ' && c < 127) ? c : '?';
+    }
+  }
+  return out;
+}
+
+std::string dash_array(const LineStyle& style) {
+  std::string out;
+  for (double fraction : style.dashes) {
+    if (!out.empty()) out += ' ';
+    out += num(fraction * style.pattern_length);
+  }
+  return out;
+}
+
+void append_stroke(std::string& out, const Stroke& stroke) {
+  out += "<polyline fill=\"none\" stroke=\"" + pen_color(stroke.pen) + "\"";
+  if (stroke.style.pattern_length > 0) {
+    out += " stroke-dasharray=\"" + dash_array(stroke.style) + "\"";
+  }
+  out += " points=\"";
+  for (std::size_t i = 0; i < stroke.points.size(); ++i) {
+    if (i) out += ' ';
+    out += point(stroke.points[i]);
+  }
+  out += "\"/>\n";
+}
+
+void append_text(std::string& out, const PlotText& text) {
+  const double length = text.advance * static_cast<double>(text.text.size());
+  // A label's pen position is the lower left of its first cell; a symbol stands centred.
+  PlotPoint at = text.at;
+  std::string anchor;
+  if (text.centred) {
+    at.y -= text.char_height / 2;
+    anchor = " text-anchor=\"middle\"";
+  }
+  out += "<text x=\"" + num(at.x) + "\" y=\"" + num(kPageHeight - at.y) + "\"" + anchor +
+         " fill=\"" + pen_color(text.pen) + "\" font-size=\"" +
+         num(text.char_height / kCapitalHeight) + "\"";
+  if (!text.centred) {
+    out += " textLength=\"" + num(length - (text.advance - text.char_width)) +
+           "\" lengthAdjust=\"spacingAndGlyphs\"";
+  }
+  if (text.angle != 0) {
+    out += " transform=\"rotate(" + num(-text.angle) + " " + point(at) + ")\"";
+  }
+  out += ">" + escaped(text.text) + "</text>\n";
+}
+
+}  // namespace
+
+std::string pen_color(int pen) {
+  static constexpr std::array<const char*, 8> kPens = {"#000000", "#000000", "#d00000", "#008000",
+                                                       "#0000d0", "#c000c0", "#00a0a0", "#a06000"};
+  return kPens[static_cast<std::size_t>(pen) % kPens.size()];
+}
+
+std::string svg_document(const PlotPicture& picture) {
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"297mm\" height=\"210mm\" viewBox=\"0 0 " +
+      num(kPageWidth) + " " + num(kPageHeight) + "\">\n" +
+      "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n" + "<g stroke-width=\"" +
+      num(kPenWidth) +
+      "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"monospace\">\n";
+  for (const Stroke& stroke : picture.strokes) append_stroke(out, stroke);
+  for (const PlotText& text : picture.texts) append_text(out, text);
+  out += "</g>\n</svg>\n";
+  return out;
+}
+
+std::string svg_preview(std::string_view hpgl) { return svg_document(interpret_hpgl(hpgl)); }
+
+}  // namespace orv::plotter

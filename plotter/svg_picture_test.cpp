@@ -1,0 +1,53 @@
+#include "plotter/svg_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orv::plotter {
+namespace {
+
+bool has(const std::string& svg, const std::string& part) {
+  return svg.find(part) != std::string::npos;
+}
+
+TEST(SvgPicture, PageIsA4LandscapeInPlotterUnits) {
+  std::string svg = svg_preview("");
+  EXPECT_TRUE(has(svg, "width=\"297mm\" height=\"210mm\" viewBox=\"0 0 11880 8400\""));
+  EXPECT_TRUE(has(svg, "</svg>\n"));
+  EXPECT_FALSE(has(svg, "<polyline"));
+}
+
+TEST(SvgPicture, ElementsOfADrawing) {
+  struct Case {
+    const char* what;
+    std::string hpgl;
+    std::string part;
+  };
+  const Case cases[] = {
+      {"y runs downwards on the page", "SP1;PU;PA1000,1000;PD;PA2000,1500;",
+       "stroke=\"#000000\" points=\"1000,7400 2000,6900\""},
+      {"pens have colours", "SP4;PU;PA0,0;PD;PA1,1;", "stroke=\"#0000d0\""},
+      {"dotted lines are round dots", "IP1000,1000,9000,6500;SP2;LT1,2;PU;PA0,0;PD;PA100,0;",
+       "stroke=\"#d00000\" stroke-dasharray=\"0 194.2\""},
+      {"dashed lines", "IP1000,1000,9000,6500;SP1;LT3;PU;PA0,0;PD;PA100,0;",
+       "stroke-dasharray=\"271.8 116.5\""},
+      {"a label spans its character cells", "SP3;SI.2,.3;PU;PA1000,1000;LBAB\x03",
+       "<text x=\"1000\" y=\"7400\" fill=\"#008000\" font-size=\"166.7\" textLength=\"200\" "
+       "lengthAdjust=\"spacingAndGlyphs\">AB</text>"},
+      {"text upwards is turned about its start", "SP3;DI0,1;PU;PA100,200;LBX\x03",
+       "transform=\"rotate(-90 100,8200)\">X</text>"},
+      {"markup in a label is escaped", "SP1;LB<a & \"b\">\x03",
+       ">&lt;a &amp; &quot;b&quot;&gt;</text>"},
+      {"a symbol is centred on its point", "SP4;SM*;PU;PA500,500;",
+       "<text x=\"500\" y=\"7954\" text-anchor=\"middle\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string svg = svg_preview(c.hpgl);
+    EXPECT_TRUE(has(svg, c.part)) << svg;
+  }
+}
+
+}  // namespace
+}  // namespace orv::plotter
