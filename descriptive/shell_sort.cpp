@@ -1,8 +1,11 @@
 #include "descriptive/shell_sort.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
+
+#include "common/check.h"
 
 namespace orv {
 namespace {
@@ -45,6 +48,21 @@ void shell_sort(std::span<double> x) {
     gap = next_gap(gap);
     if (gap >= 1) gap_pass(x, static_cast<std::size_t>(gap));
   } while (gap > 1);
+}
+
+void sort_observations(std::span<double> x) {
+  bool negative_zero = false, positive_zero = false;
+  for (double v : x) {
+    ORV_CHECK(v == v);  // NaN
+    if (v == 0) (std::signbit(v) ? negative_zero : positive_zero) = true;
+  }
+  // Equal values of the same bits cannot be told apart in any order; only a mix of -0 and
+  // +0 could come out otherwise than the Shell sort leaves it.
+  if (negative_zero && positive_zero) {
+    shell_sort(x);
+    return;
+  }
+  std::sort(x.begin(), x.end());
 }
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -84,6 +85,34 @@ TEST(ShellSort, EqualValuesKeepTheirPlaces) {
   EXPECT_TRUE(std::signbit(x[2]));
   EXPECT_FALSE(std::signbit(x[3]));
   EXPECT_EQ(x[4], 1.0);
+}
+
+// The fast sort leaves exactly the Shell sort's order, bit for bit, for data with many
+// ties, with -0 alone, +0 alone and both mixed (where the order of the zeros shows).
+TEST(SortObservations, GivesTheShellSortsOrderBitForBit) {
+  std::mt19937 random(2024);
+  std::uniform_int_distribution<int> value(-20, 20);
+  std::uniform_int_distribution<int> zero_sign(0, 1);
+  for (int zeros : {0, 1, 2, 3}) {  // none, -0 only, +0 only, both
+    for (int n : {0, 1, 2, 3, 7, 100, 401, 5000}) {
+      SCOPED_TRACE(::testing::Message() << "zeros " << zeros << ", n " << n);
+      std::vector<double> x(static_cast<std::size_t>(n));
+      for (double& v : x) {
+        v = value(random) / 8.0;
+        bool negative = zeros == 1 || (zeros == 3 && zero_sign(random) == 1);
+        if (v == 0 && negative) v = -0.0;
+        if (zeros == 0 && v == 0) v = 1;
+      }
+      std::vector<double> expected = x;
+      shell_sort(expected);
+      sort_observations(x);
+      ASSERT_EQ(x.size(), expected.size());
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        ASSERT_EQ(std::signbit(x[i]), std::signbit(expected[i])) << i;
+        ASSERT_EQ(x[i], expected[i]) << i;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ static_assert(places_in_order(kPlaces));
 }  // namespace
 
 void summarise(Session& session) {
-  shell_sort(session.data.observations);
+  sort_observations(session.data.observations);
   session.stats = summarise_sorted(session.data.observations);
 }
 
