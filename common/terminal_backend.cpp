@@ -29,6 +29,7 @@ namespace {
 // screen is on already: switching to it again would clear it and overwrite the cursor
 // position saved for the shell.
 constexpr char kHandoverVariable[] = "ORVANTIS_ALTERNATE_SCREEN";
+constexpr char kGraphicsVariable[] = "ORVANTIS_GRAPHICS";
 constexpr int kQueryWaitMs = 500;
 constexpr int kKittyImage = 1;
 constexpr int kDefaultCellWidth = 10;  // pixels, when the terminal does not tell
@@ -58,7 +59,7 @@ std::string environment(const char* name) {
 
 GraphicsEnvironment read_graphics_environment() {
   GraphicsEnvironment env;
-  env.forced = environment("ORVANTIS_GRAPHICS");
+  env.forced = environment(kGraphicsVariable);
   env.term = environment("TERM");
   env.kitty_window = std::getenv("KITTY_WINDOW_ID") != nullptr;
   env.in_tmux = std::getenv("TMUX") != nullptr;
@@ -104,7 +105,8 @@ class TerminalBackend final : public Backend {
   std::string clear_text();
   std::string cursor(const ScreenModel& screen, bool force_cursor) const;
   GraphicsKind graphics_kind();
-  GraphicsKind ask_terminal();
+  std::optional<bool> ask_for_sixel();
+  void add_notice(std::string_view text);
   std::optional<KeyEvent> next_key(const ScreenModel& screen, bool force_cursor);
   bool read_input();
   void take_events();
@@ -125,6 +127,7 @@ class TerminalBackend final : public Backend {
   std::vector<std::uint8_t> image_pixels_;  // the picture shown, when kImage
   int image_background_ = 0;
   std::optional<GraphicsKind> preset_graphics_;
+  bool sixel_forced_ = false;
   std::optional<GraphicsKind> graphics_;
   ScreenModel last_;  // redrawn when the window changes during a pause
   bool has_last_ = false;
@@ -134,9 +137,10 @@ class TerminalBackend final : public Backend {
 };
 
 TerminalBackend::TerminalBackend(int in_fd, int out_fd, bool alternate_already_on)
-    : in_fd_(in_fd),
-      out_fd_(out_fd),
-      preset_graphics_(graphics_without_query(read_graphics_environment())) {
+    : in_fd_(in_fd), out_fd_(out_fd) {
+  const GraphicsEnvironment env = read_graphics_environment();
+  preset_graphics_ = graphics_without_query(env);
+  sixel_forced_ = env.forced == "sixel";
   enter_alternate_screen(alternate_already_on);
   measure();
   acquire();
@@ -158,9 +162,14 @@ void TerminalBackend::release() {
 }
 
 void TerminalBackend::notice(std::string_view text) {
-  notice_ = text;
-  notice_shown_ = false;
+  add_notice(text);
   if (has_last_) draw(last_, false);
+}
+
+void TerminalBackend::add_notice(std::string_view text) {
+  if (!notice_.empty()) notice_ += "; ";
+  notice_ += text;
+  notice_shown_ = false;
 }
 
 // Keys typed during a pause (an animation) must not answer the question that follows it;
@@ -314,7 +323,9 @@ void TerminalBackend::draw(const ScreenModel& screen, bool force_cursor) {
   }
   out += cursor(screen, force_cursor);
   out += kEndUpdate;
+  set_frame_going_out(true);
   write_all(out_fd_, out);
+  set_frame_going_out(false);
 }
 
 std::string TerminalBackend::clear_text() {
@@ -338,15 +349,20 @@ std::string TerminalBackend::image(const ScreenModel& screen) {
       image_background_ == screen.background_code) {
     return "";
   }
-  std::string out = cursor_to(origin_row() + 1, origin_column() + 1);
+  std::string out;
   if (graphics_kind() == GraphicsKind::kKitty) {
+    out += cursor_to(origin_row() + 1, origin_column() + 1);
     out += kitty_delete(kKittyImage) + kitty_image(screen, kKittyImage);
   } else {
     int cell_width = size_.cell_width > 0 ? size_.cell_width : kDefaultCellWidth;
     int cell_height = size_.cell_height > 0 ? size_.cell_height : kDefaultCellHeight;
     // An image reaching the terminal's last row scrolls the screen in some terminals, so
     // there it stops one row short.
+    // The row left below it, and any part of the screen a cell size guessed wrong leaves
+    // uncovered, show the picture's background rather than the terminal's own.
     int rows = origin_row() + kTermRows < size_.rows ? kTermRows : kTermRows - 1;
+    out += background_area(origin_row(), origin_column(), screen.background_code);
+    out += cursor_to(origin_row() + 1, origin_column() + 1);
     out += sixel_image(screen, kTermColumns * cell_width, rows * cell_height);
   }
   image_pixels_ = screen.pixels;
@@ -365,14 +381,24 @@ std::string TerminalBackend::cursor(const ScreenModel& screen, bool force_cursor
 }
 
 GraphicsKind TerminalBackend::graphics_kind() {
-  if (!graphics_) graphics_ = preset_graphics_ ? *preset_graphics_ : ask_terminal();
+  if (graphics_) return *graphics_;
+  if (preset_graphics_) return *(graphics_ = preset_graphics_);
+  std::optional<bool> sixel = ask_for_sixel();
+  graphics_ = sixel.value_or(false) ? GraphicsKind::kSixel : GraphicsKind::kBlocks;
+  if (sixel_forced_ && graphics_ == GraphicsKind::kBlocks) {
+    add_notice(sixel_refused_notice(sixel.has_value()));
+    // The programs started from here draw with blocks at once: no wait for the terminal's
+    // answer again, and no second line saying why.
+    setenv(kGraphicsVariable, "blocks", 1);
+  }
   return *graphics_;
 }
 
 // Asks for the cell size in pixels and the device attributes (DA1); terminals answer in
 // order, so the DA1 answer ends the wait. Keys typed meanwhile came before the picture
 // and are dropped; a partial answer stays in the decoder and is discarded when it ends.
-GraphicsKind TerminalBackend::ask_terminal() {
+// Whether the answer offers sixel; nullopt when none came in time.
+std::optional<bool> TerminalBackend::ask_for_sixel() {
   write_all(out_fd_, "\033[16t\033[c");
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kQueryWaitMs);
   for (int left = kQueryWaitMs; left > 0; left = milliseconds_until(deadline)) {
@@ -391,11 +417,11 @@ GraphicsKind TerminalBackend::ask_terminal() {
         size_.cell_height = cell->second;
       }
       if (event.reply.starts_with("[?") && event.reply.ends_with("c")) {
-        return da1_offers_sixel(event.reply) ? GraphicsKind::kSixel : GraphicsKind::kBlocks;
+        return da1_offers_sixel(event.reply);
       }
     }
   }
-  return GraphicsKind::kBlocks;
+  return std::nullopt;
 }
 
 }  // namespace

@@ -218,7 +218,11 @@ TEST(NoticeText, BelowTheScreenWhenThereIsARowElseTheWindowTitle) {
     std::string expected;
   } cases[] = {
       {"Snapshots are off", 80, 30, 27, "\x1b[28;1H\x1b[0;93m\x1b[KSnapshots are off\x1b[0m"},
-      {"M\xC3\x9C" "1 cut", 4, 26, 25, "\x1b[26;1H\x1b[0;93m\x1b[KM\xC3\x9C" "1 \x1b[0m"},
+      {"M\xC3\x9C"
+       "1 cut",
+       4, 26, 25,
+       "\x1b[26;1H\x1b[0;93m\x1b[KM\xC3\x9C"
+       "1 \x1b[0m"},
       {"evil\x1b]0;x\x07", 80, 26, 25, "\x1b[26;1H\x1b[0;93m\x1b[Kevil?]0;x?\x1b[0m"},
       {"no row left", 80, 25, 25, "\x1b]2;no row left\x07"},
   };

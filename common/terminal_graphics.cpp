@@ -212,7 +212,9 @@ std::string base64(const std::vector<std::uint8_t>& data) {
 }  // namespace
 
 std::optional<GraphicsKind> graphics_without_query(const GraphicsEnvironment& env) {
-  if (env.forced == "sixel") return GraphicsKind::kSixel;
+  // Sixel text sent to a terminal without sixel shows as a line of raw text over a black
+  // picture, so even a forced sixel waits for the terminal to offer it.
+  if (env.forced == "sixel") return std::nullopt;
   if (env.forced == "kitty") return GraphicsKind::kKitty;
   if (env.forced == "blocks") return GraphicsKind::kBlocks;
   // Inside tmux the kitty protocol would need pass-through and placeholders; blocks work.
@@ -222,6 +224,22 @@ std::optional<GraphicsKind> graphics_without_query(const GraphicsEnvironment& en
     return GraphicsKind::kBlocks;
   }
   return std::nullopt;
+}
+
+std::string sixel_refused_notice(bool answered) {
+  // Short enough for the row below an 80-column screen.
+  return std::string("ORVANTIS_GRAPHICS=sixel: the terminal ") +
+         (answered ? "does not offer sixel" : "did not answer") + "; drawn with blocks";
+}
+
+std::string background_area(int origin_row, int origin_column, int background_code) {
+  const std::string paper =
+      "\033[" + std::to_string(sgr_background(palette_ansi(0, background_code))) + "m";
+  std::string out;
+  for (int row = 1; row <= kTermRows; ++row) {
+    out += cursor_to(origin_row + row, origin_column + 1) + paper + std::string(kTermColumns, ' ');
+  }
+  return out + "\033[0m";
 }
 
 bool da1_offers_sixel(std::string_view reply) {

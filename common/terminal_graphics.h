@@ -25,8 +25,17 @@ struct GraphicsEnvironment {
 };
 
 /// The kind settled without asking the terminal, or nullopt when the answer to the DA1
-/// query decides (sixel where it offers attribute 4, blocks otherwise).
+/// query decides (sixel where it offers attribute 4, blocks otherwise). A forced sixel is
+/// asked for too.
 std::optional<GraphicsKind> graphics_without_query(const GraphicsEnvironment& env);
+
+/// The line that says why a forced sixel is drawn with blocks: the terminal's answer
+/// lacked sixel (`answered`) or no answer came.
+std::string sixel_refused_notice(bool answered);
+
+/// Escape text that paints the 80 x 25 screen, its top left at 0-based (`origin_row`,
+/// `origin_column`), in the background colour of `background_code`, colours reset after.
+std::string background_area(int origin_row, int origin_column, int background_code);
 
 /// True when a DA1 answer such as "[?62;4;22c" (the text after ESC) lists attribute 4.
 bool da1_offers_sixel(std::string_view reply);

@@ -19,12 +19,12 @@ TEST(GraphicsChoice, SettingThenKittyThenTmuxThenTheQuery) {
     std::optional<GraphicsKind> kind;
   };
   const Case kCases[] = {
-      {"forced sixel", {.forced = "sixel", .term = "xterm-kitty"}, GraphicsKind::kSixel},
+      {"forced sixel is asked for", {.forced = "sixel", .term = "xterm-kitty"}, std::nullopt},
       {"forced kitty", {.forced = "kitty", .term = "xterm"}, GraphicsKind::kKitty},
       {"forced blocks", {.forced = "blocks", .term = "xterm-kitty"}, GraphicsKind::kBlocks},
-      {"forced in tmux 3.3",
+      {"forced sixel in tmux 3.3",
        {.forced = "sixel", .in_tmux = true, .tmux_version = "3.3a"},
-       GraphicsKind::kSixel},
+       std::nullopt},
       {"unknown setting", {.forced = "pixels", .term = "xterm-256color"}, std::nullopt},
       {"plain xterm", {.term = "xterm-256color"}, std::nullopt},
       {"kitty by TERM", {.term = "xterm-kitty"}, GraphicsKind::kKitty},
@@ -189,6 +189,18 @@ TEST_F(BlocksGrid, TextCellsShowTheirCharacterInWhite) {
   EXPECT_EQ(grid[24][78], (TermCell{"\u03B1", 15, 4}));
   EXPECT_EQ(grid[3][9], (TermCell{" ", 14, 14}));  // blank text cells keep the picture
   EXPECT_EQ(grid[3][12], (TermCell{" ", 14, 14}));
+}
+
+TEST(BackgroundArea, PaintsEveryRowOfTheScreenInThePicturesBackground) {
+  for (int code : {16, 17}) {
+    SCOPED_TRACE(code);
+    const std::string paper = code == 17 ? "\x1b[44m" : "\x1b[40m";
+    std::string area = background_area(2, 10, code);
+    std::string expected;
+    for (int row = 3; row <= 27; ++row)  // the last one is the row a sixel image leaves
+      expected += "\x1b[" + std::to_string(row) + ";11H" + paper + std::string(80, ' ');
+    EXPECT_EQ(area, expected + "\x1b[0m");
+  }
 }
 
 // Decodes a sixel image into palette registers per pixel: enough of the format for what

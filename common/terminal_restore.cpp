@@ -17,9 +17,11 @@
 namespace orv {
 namespace {
 
-// ST first: a signal may have cut a sixel or kitty image short, and the terminal would
-// swallow the rest as part of it.
-constexpr char kResetModes[] = "\033\\\033[?2026l\033[0m\033[?7h\033[?25h";
+// Written only when a signal came while a frame was going out: it may have cut a sixel or
+// kitty image short, which the terminal would take the rest of the restore text into, and
+// a synchronized update would stay open. At any other time both would stand bare.
+constexpr char kCloseCutFrame[] = "\033\\\033[?2026l";
+constexpr char kResetModes[] = "\033[0m\033[?7h\033[?25h";
 constexpr char kLeaveAlternate[] = "\033[?1049l";
 constexpr char kEnterAlternate[] = "\033[?1049h";
 constexpr char kDrawingModes[] = "\033[?25l\033[?7l";
@@ -32,6 +34,7 @@ termios g_raw{};
 volatile sig_atomic_t g_taken = 0;
 volatile sig_atomic_t g_raw_on = 0;
 volatile sig_atomic_t g_alternate_on = 0;
+volatile sig_atomic_t g_frame_going_out = 0;
 std::atomic<unsigned> g_events{0};
 std::terminate_handler g_previous_terminate = nullptr;
 
@@ -183,8 +186,14 @@ void enter_alternate_screen(bool already_there) {
 
 bool alternate_screen_active() { return g_alternate_on; }
 
+void set_frame_going_out(bool going_out) { g_frame_going_out = going_out; }
+
 void restore_terminal(bool leave_alternate) {
   if (!g_taken) return;
+  if (g_frame_going_out) {
+    write_text(kCloseCutFrame);
+    g_frame_going_out = 0;
+  }
   write_text(kResetModes);
   if (leave_alternate && g_alternate_on) {
     write_text(kLeaveAlternate);

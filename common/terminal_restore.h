@@ -27,6 +27,11 @@ void set_raw_keyboard(bool raw);
 void enter_alternate_screen(bool already_there);
 bool alternate_screen_active();
 
+/// Marks the time a frame is being written, so that a signal meanwhile ends the sequence
+/// it may have cut short (a string terminator, the end of a synchronized update) before
+/// the restore text. Async-signal-safe.
+void set_frame_going_out(bool going_out);
+
 /// Gives everything back: the settings as found, colours reset, cursor shown, line wrap
 /// on, and the main screen again when `leave_alternate`. Async-signal-safe.
 void restore_terminal(bool leave_alternate);
