@@ -198,6 +198,8 @@ void Console::draw_box(int x1, int y1, int x2, int y2, int color, BoxStyle style
 // Pixels of the 320 x 200 screen are taller than wide on a 4:3 display, so the vertical
 // radius is 5/6 of the horizontal one for the circle to look round.
 void Console::draw_circle(int x, int y, int radius, int color) {
+  // Not round_half_up: that holds values within the screen's reach, and radii up to 16384
+  // are drawn.
   int vertical = static_cast<int>(std::floor(radius * 5.0 / 6.0 + 0.5));
   plot_ellipse(screen_, x, y, radius, vertical, color);
 }

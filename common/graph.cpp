@@ -8,14 +8,6 @@ namespace orv {
 
 namespace {
 
-template <class Real>
-int round_clamped(Real v) {
-  constexpr Real kFar = static_cast<Real>(kFarPixel);
-  if (!(v >= -kFar)) return -kFarPixel;  // NaN too
-  if (!(v <= kFar)) return kFarPixel;
-  return static_cast<int>(std::floor(v + static_cast<Real>(0.5)));
-}
-
 bool takes_plotter(PlotterKey plotter, int key) {
   switch (plotter) {
     case PlotterKey::kNone:
@@ -29,9 +21,6 @@ bool takes_plotter(PlotterKey plotter, int key) {
 }
 
 }  // namespace
-
-int round_half_up(float v) { return round_clamped(v); }
-int round_half_up(double v) { return round_clamped(v); }
 
 std::optional<int> LinearScale::pixel(double value) const {
   const double position = origin_pixel + (value - origin_value) * pixels_per_unit;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "common/testing/scripted_session.h"
 
@@ -32,6 +33,22 @@ TEST(RoundHalfUp, HalvesGoUpAndFarOrNotANumberIsClamped) {
   // single precision, where the double sum stays below 1.
   EXPECT_EQ(round_half_up(0.49999997f), 1);
   EXPECT_EQ(round_half_up(static_cast<double>(0.49999997f)), 0);
+}
+
+TEST(RoundHalfUp, PixelsOfSinglePrecisionPoints) {
+  struct Case {
+    float v;
+    int pixel;
+  };
+  const std::vector<Case> cases = {
+      {62.27858f, 62}, {62.5f, 63},
+      {-0.5f, 0},      {-1.5f, -1},
+      {180.0f, 180},   {1e30f, 4096},
+      {-1e30f, -4096}, {std::numeric_limits<float>::quiet_NaN(), -4096}};
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.v);
+    EXPECT_EQ(round_half_up(t.v), t.pixel);
+  }
 }
 
 TEST(LinearScale, MapsValuesAndRefusesNonNumbers) {

@@ -1,5 +1,7 @@
 #include "common/start_screen.h"
 
+#include "common/graph.h"
+
 namespace orv {
 
 void show_start_screen(Console& console, std::span<const StartLine> lines) {
@@ -10,8 +12,7 @@ void show_start_screen(Console& console, std::span<const StartLine> lines) {
     console.locate(line.row, line.column);
     console.print(line.text);
   }
-  console.beep();
-  console.wait_key();
+  end_graph(console);
 }
 
 }  // namespace orv

@@ -5,7 +5,7 @@
 #include "common/number_format.h"
 #include "contingency/gistavo.h"
 
-namespace orv {
+namespace orv::gistavo {
 
 namespace {
 
@@ -30,11 +30,11 @@ constexpr ProblemMessage kProblemMessages[] = {
      .second_line = "              COMPUTED"},
 };
 
-GistavoPlace show_no_table_error(Console& console, GistavoPlace wanted) {
+Place show_no_table_error(Console& console, Place wanted) {
   console.cls();
   console.set_color(11);
   console.print_line();
-  if (wanted == GistavoPlace::kTableScreen) {
+  if (wanted == Place::kTableScreen) {
     console.print_line(
         "** ERROR ** : YOU MUST FIRST ENTER DATA BEFORE GOING TO THE CONTINGENCY TABLE");
   } else {
@@ -43,7 +43,7 @@ GistavoPlace show_no_table_error(Console& console, GistavoPlace wanted) {
     console.print_line("              STATISTICS");
   }
   closing_wait(console, kGistavoWait);
-  return GistavoPlace::kDirectory;
+  return Place::kDirectory;
 }
 
 int first_table_column(int columns) { return 33 - 4 * columns; }
@@ -131,9 +131,10 @@ void print_statistics(Console& console, const ContingencyAnalysis& table) {
 
 }  // namespace
 
-GistavoPlace show_table_screen(Console& console, const GistavoState& state) {
-  if (!state.table) return show_no_table_error(console, GistavoPlace::kTableScreen);
-  const ContingencyAnalysis& table = *state.table;
+Place show_table_screen(Session& s) {
+  Console& console = s.console;
+  if (!s.table) return show_no_table_error(console, Place::kTableScreen);
+  const ContingencyAnalysis& table = *s.table;
   console.cls();
   console.set_color(15);
   console.print_tab(32);
@@ -143,22 +144,23 @@ GistavoPlace show_table_screen(Console& console, const GistavoState& state) {
   for (int i = 0; i < table.observed.rows(); ++i) print_table_row(console, table, i);
   print_table_totals(console, table);
   closing_wait(console, {.row = 25, .then_normal_color = false});
-  return GistavoPlace::kDirectory;
+  return Place::kDirectory;
 }
 
-GistavoPlace show_statistics_screen(Console& console, const GistavoState& state) {
-  if (!state.table) return show_no_table_error(console, GistavoPlace::kStatisticsScreen);
+Place show_statistics_screen(Session& s) {
+  Console& console = s.console;
+  if (!s.table) return show_no_table_error(console, Place::kStatisticsScreen);
   console.cls();
   console.set_color(15);
   console.locate(6, 24);
   console.print_line("CHI-SQUARED GOODNESS OF FIT TEST");
-  if (state.table->chi_square.problem == TableProblem::kNone) {
-    print_statistics(console, *state.table);
+  if (s.table->chi_square.problem == TableProblem::kNone) {
+    print_statistics(console, *s.table);
   } else {
-    print_problem(console, state.table->chi_square.problem);
+    print_problem(console, s.table->chi_square.problem);
   }
   closing_wait(console, kGistavoWait);
-  return GistavoPlace::kDirectory;
+  return Place::kDirectory;
 }
 
-}  // namespace orv
+}  // namespace orv::gistavo

@@ -1,28 +1,23 @@
 #include "contingency/gistavo.h"
 
-#include <string_view>
+#include <array>
 
 #include "common/numbered_menu.h"
+#include "common/places.h"
 #include "common/program.h"
 #include "common/start_screen.h"
 
-namespace orv {
+namespace orv::gistavo {
 
 namespace {
 
-/// One entry of the directory; entry i is chosen by typing i.
-struct DirectoryEntry {
-  std::string_view text;
-  GistavoPlace place;
-};
-
-constexpr DirectoryEntry kDirectoryEntries[] = {
-    {.text = "  1.  CONTINGENCY TABLE", .place = GistavoPlace::kTableScreen},
-    {.text = "  2.  GOODNESS OF FIT STATISTICS", .place = GistavoPlace::kStatisticsScreen},
-    {.text = "  3.  INPUT NEW DATA", .place = GistavoPlace::kTableEntry},
-    {.text = "  4.  RETURN TO MAIN DIRECTORY", .place = GistavoPlace::kMainDirectory},
-    {.text = "  5.  EXIT", .place = GistavoPlace::kExit},
-};
+constexpr std::array<MenuEntry<Place>, 5> kDirectoryEntries = {{
+    {.text = "  1.  CONTINGENCY TABLE", .place = Place::kTableScreen},
+    {.text = "  2.  GOODNESS OF FIT STATISTICS", .place = Place::kStatisticsScreen},
+    {.text = "  3.  INPUT NEW DATA", .place = Place::kTableEntry},
+    {.text = "  4.  RETURN TO MAIN DIRECTORY", .place = Place::kMainDirectory},
+    {.text = "  5.  EXIT", .place = Place::kExit},
+}};
 
 // The heading is placed by locate, and colour 15 stays after the answer.
 constexpr NumberedMenu kDirectoryMenu = {.heading = "CONTINGENCY TABLE DIRECTORY",
@@ -31,43 +26,41 @@ constexpr NumberedMenu kDirectoryMenu = {.heading = "CONTINGENCY TABLE DIRECTORY
                                          .entry_column = 26,
                                          .color_after = 15};
 
+constexpr std::array<StartLine, 2> kStartLines = {{{6, 16, "CONTINGENCY"}, {8, 18, "TABLES"}}};
+
+Place start_screen(Session& s) {
+  show_start_screen(s.console, kStartLines);
+  return Place::kDirectory;
+}
+
+Place directory_screen(Session& s) {
+  return choose_place(s.console, kDirectoryMenu, kDirectoryEntries);
+}
+
+// Back here only when MAIN is missing; the message has been shown.
+Place main_directory(Session& s) {
+  s.console.chain_to("MAIN");
+  return Place::kDirectory;
+}
+
+Place exit_program(Session& s) { exit_system(s.console); }
+
+constexpr PlaceTable<Place, Session, 7> kPlaces = {{
+    {Place::kStart, start_screen},
+    {Place::kDirectory, directory_screen},
+    {Place::kTableScreen, show_table_screen},
+    {Place::kStatisticsScreen, show_statistics_screen},
+    {Place::kTableEntry, enter_table},
+    {Place::kMainDirectory, main_directory},
+    {Place::kExit, exit_program},
+}};
+static_assert(places_in_order(kPlaces));
+
 }  // namespace
 
-GistavoPlace show_contingency_start(Console& console) {
-  static constexpr StartLine kLines[] = {{6, 16, "CONTINGENCY"}, {8, 18, "TABLES"}};
-  show_start_screen(console, kLines);
-  return GistavoPlace::kDirectory;
+void run(Console& console) {
+  Session session{console, std::nullopt};
+  run_places(kPlaces, session, Place::kStart);
 }
 
-GistavoPlace show_directory(Console& console) {
-  return choose_entry(console, kDirectoryMenu, kDirectoryEntries).place;
-}
-
-void gistavo_main(Console& console) {
-  GistavoState state;
-  GistavoPlace place = show_contingency_start(console);
-  for (;;) {
-    switch (place) {
-      case GistavoPlace::kDirectory:
-        place = show_directory(console);
-        break;
-      case GistavoPlace::kTableScreen:
-        place = show_table_screen(console, state);
-        break;
-      case GistavoPlace::kStatisticsScreen:
-        place = show_statistics_screen(console, state);
-        break;
-      case GistavoPlace::kTableEntry:
-        place = enter_table(console, state);
-        break;
-      case GistavoPlace::kMainDirectory:
-        console.chain_to("MAIN");
-        place = GistavoPlace::kDirectory;
-        break;
-      case GistavoPlace::kExit:
-        exit_system(console);
-    }
-  }
-}
-
-}  // namespace orv
+}  // namespace orv::gistavo

@@ -8,10 +8,11 @@
 #include "common/console.h"
 #include "contingency/contingency_table.h"
 
-namespace orv {
+namespace orv::gistavo {
 
 /// The places of the program's dialogue; each screen returns the next one.
-enum class GistavoPlace {
+enum class Place {
+  kStart,
   kDirectory,
   kTableScreen,
   kStatisticsScreen,
@@ -20,27 +21,26 @@ enum class GistavoPlace {
   kExit,
 };
 
-/// What lives from one screen to the next: the last table entered, if any.
-struct GistavoState {
+/// What every screen works on; the last table entered, if any, lives from one screen to
+/// the next.
+struct Session {
+  Console& console;
   std::optional<ContingencyAnalysis> table;
 };
 
-/// The start screen: the subject on the blue graphics screen, a beep, a wait for a key.
-GistavoPlace show_contingency_start(Console& console);
-/// The contingency table directory; the place of the chosen entry.
-GistavoPlace show_directory(Console& console);
-/// Dimensions and counts of a new table; `state` is changed only when a table is complete.
-GistavoPlace enter_table(Console& console, GistavoState& state);
+/// Dimensions and counts of a new table; the session's table is changed only when one is
+/// complete.
+Place enter_table(Session& s);
 /// Observed and expected counts with their totals, or an error screen before any table.
-GistavoPlace show_table_screen(Console& console, const GistavoState& state);
+Place show_table_screen(Session& s);
 /// Statistic, degrees of freedom and probability, or an error screen.
-GistavoPlace show_statistics_screen(Console& console, const GistavoState& state);
+Place show_statistics_screen(Session& s);
 
 /// How the result and error screens end, at row 24 (the table screen's at row 25); colour 15
 /// stays after it.
 inline constexpr ClosingWait kGistavoWait = {.row = 24, .then_normal_color = false};
 
 /// The whole program, from the start screen until it chains to MAIN or ends the system.
-void gistavo_main(Console& console);
+void run(Console& console);
 
-}  // namespace orv
+}  // namespace orv::gistavo

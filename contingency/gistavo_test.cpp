@@ -16,7 +16,7 @@ using testing::expect_placed;
 struct GistavoSession : testing::ScriptedSession {
   explicit GistavoSession(std::string script)
       : ScriptedSession(std::move(script), {.program = "GISTAVO"}) {}
-  std::string run() { return ScriptedSession::run(gistavo_main); }
+  std::string run() { return ScriptedSession::run(gistavo::run); }
 };
 
 void expect_press_enter(const GistavoSession& s, int row) {

@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "common/error_messages.h"
 #include "common/number_format.h"
 #include "contingency/gistavo.h"
 
-namespace orv {
+namespace orv::gistavo {
 
 namespace {
 
@@ -23,15 +24,11 @@ struct Dimensions {
 
 // True to retry the dimensions, false to abandon the entry.
 bool retry_dimensions(Console& console) {
-  for (;;) {
-    console.set_color(11);
-    console.print_line();
-    console.print_line("** ERROR ** : These Numbers do not follow the above format.");
-    const std::string answer = console.input_text("              Type R (retry) or A (abort)");
-    console.set_color(10);
-    if (answer == "r" || answer == "R") return true;
-    if (answer == "a" || answer == "A") return false;
-  }
+  constexpr RetryQuestion kQuestion = {
+      .message = "** ERROR ** : These Numbers do not follow the above format.",
+      .prompt = "              Type R (retry) or A (abort)",
+      .color_after = 10};
+  return retry_or_abort(console, kQuestion) == RetryAnswer::kRetry;
 }
 
 std::optional<Dimensions> read_dimensions(Console& console) {
@@ -68,7 +65,8 @@ CountTable read_counts(Console& console, Dimensions size) {
 
 }  // namespace
 
-GistavoPlace enter_table(Console& console, GistavoState& state) {
+Place enter_table(Session& s) {
+  Console& console = s.console;
   console.cls();
   console.set_text_mode(80);
   console.set_color(10);
@@ -78,10 +76,10 @@ GistavoPlace enter_table(Console& console, GistavoState& state) {
   const std::optional<Dimensions> size = read_dimensions(console);
   if (!size) {
     closing_wait(console, kGistavoWait);
-    return GistavoPlace::kDirectory;
+    return Place::kDirectory;
   }
-  state.table = analyse_table(read_counts(console, *size));
-  return GistavoPlace::kTableScreen;
+  s.table = analyse_table(read_counts(console, *size));
+  return Place::kTableScreen;
 }
 
-}  // namespace orv
+}  // namespace orv::gistavo

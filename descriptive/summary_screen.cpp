@@ -4,6 +4,7 @@
 
 #include "common/closing_wait.h"
 #include "common/number_format.h"
+#include "common/rounding.h"
 
 namespace orv {
 namespace {
@@ -40,7 +41,7 @@ std::array<SummaryLine, 5> summary_lines(const SummaryStatistics& s) {
 }
 
 int title_column(std::string_view title) {
-  return static_cast<int>(std::floor(38.0 - static_cast<double>(title.size()) / 2.0 + 0.5));
+  return round_half_up(38.0 - static_cast<double>(title.size()) / 2.0);
 }
 
 bool title_is_shown(std::string_view title) { return title != "OBSERVATIONS" && title != "DATA"; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/error_messages.h"
 #include "intervals/interval_analysis.h"
 #include "intervals/result_screens.h"
 #include "intervals/sample_prompt.h"
@@ -35,7 +36,7 @@ std::optional<SamplePair> ask_for_two_samples(Console& console, const DataStore&
     if (first->size() >= 3 && second->size() >= 3) {
       return SamplePair{std::move(*first), std::move(*second)};
     }
-    print_error(console, kTwoSampleCountError);
+    show_message_line(console, kTwoSampleCountError);
   }
 }
 
@@ -45,12 +46,12 @@ std::optional<SampleSummary> ask_for_one_sample(Console& console, const DataStor
     std::optional<std::vector<float>> sample = ask_for_sample(console, store, kOneSamplePrompt);
     if (!sample) return std::nullopt;
     if (sample->size() < 2) {
-      print_error(console, kOneSampleCountError);
+      show_message_line(console, kOneSampleCountError);
       continue;
     }
     SampleSummary summary = summarize_sample(*sample);
     if (summary.finite()) return summary;
-    print_error(console, kValuesTooLargeError);
+    show_message_line(console, kValuesTooLargeError);
   }
 }
 
@@ -61,12 +62,12 @@ std::optional<SampleSummary> ask_for_differences(Console& console, const DataSto
     if (!pair) return std::nullopt;
     console.print_line();
     if (pair->first.size() != pair->second.size()) {
-      if (!ask_retry_or_abort(console, kLengthQuestion)) return std::nullopt;
+      if (!retry_question(console, kLengthQuestion)) return std::nullopt;
       continue;
     }
     SampleSummary summary = summarize_sample(paired_differences(pair->first, pair->second));
     if (summary.finite()) return summary;
-    print_error(console, kValuesTooLargeError);
+    show_message_line(console, kValuesTooLargeError);
   }
 }
 
@@ -79,7 +80,7 @@ std::optional<std::array<SampleSummary, 2>> ask_for_independent_samples(Console&
     std::array<SampleSummary, 2> summaries = {summarize_sample(pair->first),
                                               summarize_sample(pair->second)};
     if (summaries[0].finite() && summaries[1].finite()) return summaries;
-    print_error(console, kValuesTooLargeError);
+    show_message_line(console, kValuesTooLargeError);
   }
 }
 

@@ -2,33 +2,22 @@
 
 #include <string>
 
+#include "common/error_messages.h"
+
 namespace orv {
 namespace {
 
 // An index that cannot be read is reported, then treated like one without the name.
 bool is_listed(Console& console, const DataStore& store, const std::string& name) {
   Result<bool> listed = store.lookup(name);
-  if (!listed) print_error(console, listed.error().message);
+  if (!listed) show_message_line(console, listed.error().message);
   return listed && listed.value();
 }
 
 }  // namespace
 
-void print_error(Console& console, std::string_view message) {
-  console.set_color(11);
-  console.print_line();
-  console.print_line(message);
-}
-
-bool ask_retry_or_abort(Console& console, std::string_view question) {
-  for (;;) {
-    console.set_color(11);
-    console.print_line();
-    std::string answer = console.input_text(question);
-    console.set_color(10);
-    if (answer == "R" || answer == "r") return true;
-    if (answer == "A" || answer == "a") return false;
-  }
+bool retry_question(Console& console, std::string_view question) {
+  return retry_or_abort(console, {.prompt = question, .color_after = 10}) == RetryAnswer::kRetry;
 }
 
 std::optional<std::vector<float>> ask_for_sample(Console& console, const DataStore& store,
@@ -42,11 +31,11 @@ std::optional<std::vector<float>> ask_for_sample(Console& console, const DataSto
       if (sample) return std::move(sample.value());
       // A listed name whose file cannot be opened is as good as not there.
       if (sample.error().failure != Failure::kCannotOpen) {
-        print_error(console, "**ERROR** " + sample.error().message);
+        show_message_line(console, "**ERROR** " + sample.error().message);
         continue;
       }
     }
-    if (!ask_retry_or_abort(console, kNotFoundQuestion)) return std::nullopt;
+    if (!retry_question(console, kNotFoundQuestion)) return std::nullopt;
   }
 }
 

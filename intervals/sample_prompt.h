@@ -16,15 +16,12 @@ inline constexpr std::string_view kNotFoundQuestion =
 
 /// Asks `question` in colour 11 after an empty line until the answer is R, r, A or a
 /// (the empty answer included asks again), then sets colour 10. True for a retry.
-bool ask_retry_or_abort(Console& console, std::string_view question);
+bool retry_question(Console& console, std::string_view question);
 
 /// After an empty line, asks for a data file by `prompt` until one is read: a name not in
 /// the index gets the not-found question, a file that cannot be read its message in colour
 /// 11 and the prompt again. nullopt when the user leaves: "0", or an abort.
 std::optional<std::vector<float>> ask_for_sample(Console& console, const DataStore& store,
                                                  std::string_view prompt);
-
-/// Prints an error in colour 11 after an empty line; the colour stays 11.
-void print_error(Console& console, std::string_view message);
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "intervals/significance_prompt.h"
 
+#include "common/error_messages.h"
 #include "intervals/sample_prompt.h"
 
 namespace orv {
@@ -25,10 +26,10 @@ double ask_significance_level(Console& console, const std::function<bool(double)
   for (;;) {
     double alpha = ask_alpha(console);
     if (alpha >= 1 || alpha <= 0) {
-      print_error(console, kAlphaRangeError);
+      show_message_line(console, kAlphaRangeError);
     } else if (!computable(alpha)) {
       // The normal quantile's approximation breaks down for tail probabilities near 1E-154.
-      print_error(console, kAlphaTooSmallError);
+      show_message_line(console, kAlphaTooSmallError);
     } else {
       return alpha;
     }

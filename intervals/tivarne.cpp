@@ -1,6 +1,9 @@
 #include "intervals/tivarne.h"
 
+#include <array>
+
 #include "common/numbered_menu.h"
+#include "common/places.h"
 #include "common/program.h"
 #include "common/start_screen.h"
 #include "datastore/data_store.h"
@@ -8,8 +11,34 @@
 #include "datastore/file_directory_variants.h"
 #include "intervals/analysis_dialogues.h"
 
-namespace orv {
+namespace orv::tivarne {
 namespace {
+
+/// The places of the program; each screen returns the next one.
+enum class Place {
+  kStart,
+  kDirectory,
+  kOneSample,
+  kIndependent,
+  kPaired,
+  kFileDirectory,
+  kMain,
+  kExit,
+};
+
+struct Session {
+  Console& console;
+  DataStore store;
+};
+
+constexpr std::array<MenuEntry<Place>, 6> kDirectoryEntries = {{
+    {.text = "1.  ONE SAMPLE ANALYSIS", .place = Place::kOneSample},
+    {.text = "2.  TWO SAMPLE INDEPENDENT ANALYSIS", .place = Place::kIndependent},
+    {.text = "3.  TWO SAMPLE DEPENDENT ANALYSIS", .place = Place::kPaired},
+    {.text = "4.  BRANCH TO FILE DIRECTORY", .place = Place::kFileDirectory},
+    {.text = "5.  RETURN TO MAIN DIRECTORY", .place = Place::kMain},
+    {.text = "6.  EXIT", .place = Place::kExit},
+}};
 
 // The prompt is printed once, and colour 15 stays after the answer.
 constexpr NumberedMenu kDirectoryMenu = {.heading = "CONFIDENCE INTERVALS",
@@ -19,53 +48,64 @@ constexpr NumberedMenu kDirectoryMenu = {.heading = "CONFIDENCE INTERVALS",
                                          .single_precision = false,
                                          .color_after = 15};
 
-void show_file_directory(Console& console, DataStore& store) {
+constexpr std::array<StartLine, 2> kStartLines = {{{6, 16, "CONFIDENCE"}, {8, 16, "INTERVALS"}}};
+
+Place start_screen(Session& s) {
+  show_start_screen(s.console, kStartLines);
+  return Place::kDirectory;
+}
+
+Place directory_screen(Session& s) {
+  return choose_place(s.console, kDirectoryMenu, kDirectoryEntries);
+}
+
+Place one_sample(Session& s) {
+  one_sample_analysis(s.console, s.store);
+  return Place::kDirectory;
+}
+
+Place independent(Session& s) {
+  independent_analysis(s.console, s.store);
+  return Place::kDirectory;
+}
+
+Place paired(Session& s) {
+  paired_analysis(s.console, s.store);
+  return Place::kDirectory;
+}
+
+Place file_directory(Session& s) {
   // The analyses read their files themselves; nothing is loaded through this directory.
   LoadedData unused;
-  run_file_directory(console, kIntervalsFileDirectory, store, unused);
+  run_file_directory(s.console, kIntervalsFileDirectory, s.store, unused);
+  return Place::kDirectory;
 }
+
+// Back here only when MAIN is missing; the message has been shown.
+Place main_directory(Session& s) {
+  s.console.chain_to("MAIN");
+  return Place::kDirectory;
+}
+
+Place exit_program(Session& s) { exit_system(s.console); }
+
+constexpr PlaceTable<Place, Session, 8> kPlaces = {{
+    {Place::kStart, start_screen},
+    {Place::kDirectory, directory_screen},
+    {Place::kOneSample, one_sample},
+    {Place::kIndependent, independent},
+    {Place::kPaired, paired},
+    {Place::kFileDirectory, file_directory},
+    {Place::kMain, main_directory},
+    {Place::kExit, exit_program},
+}};
+static_assert(places_in_order(kPlaces));
 
 }  // namespace
 
-void show_intervals_start(Console& console) {
-  static constexpr StartLine kLines[] = {{6, 16, "CONFIDENCE"}, {8, 16, "INTERVALS"}};
-  show_start_screen(console, kLines);
+void run(Console& console) {
+  Session session{console, DataStore()};
+  run_places(kPlaces, session, Place::kStart);
 }
 
-IntervalsPlace confidence_interval_directory(Console& console) {
-  return choose_entry(console, kDirectoryMenu, kIntervalsEntries).place;
-}
-
-void tivarne_main(Console& console) {
-  DataStore store;
-  show_intervals_start(console);
-  IntervalsPlace place = IntervalsPlace::kDirectory;
-  for (;;) {
-    switch (place) {
-      case IntervalsPlace::kDirectory:
-        place = confidence_interval_directory(console);
-        continue;
-      case IntervalsPlace::kOneSample:
-        one_sample_analysis(console, store);
-        break;
-      case IntervalsPlace::kIndependent:
-        independent_analysis(console, store);
-        break;
-      case IntervalsPlace::kPaired:
-        paired_analysis(console, store);
-        break;
-      case IntervalsPlace::kFileDirectory:
-        show_file_directory(console, store);
-        break;
-      case IntervalsPlace::kMain:
-        // Back here only when MAIN is missing; the message has been shown.
-        console.chain_to("MAIN");
-        break;
-      case IntervalsPlace::kExit:
-        exit_system(console);
-    }
-    place = IntervalsPlace::kDirectory;
-  }
-}
-
-}  // namespace orv
+}  // namespace orv::tivarne

@@ -20,7 +20,7 @@ using testing::Frame;
 struct TivarneSession : testing::ScriptedSession {
   explicit TivarneSession(std::string script)
       : ScriptedSession(std::move(script), {.program = "TIVARNE"}) {}
-  std::string run() { return ScriptedSession::run(tivarne_main); }
+  std::string run() { return ScriptedSession::run(tivarne::run); }
 };
 
 // Two data sets, listed in the index and the master list.

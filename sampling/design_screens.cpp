@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/error_messages.h"
 #include "common/picture_line.h"
 #include "sampling/questra_screens.h"
 
-namespace orv {
+namespace orv::questra {
 
 namespace {
 
@@ -53,7 +54,8 @@ constexpr std::string_view kAskForCurves = "Would you like to see the O.C.-CURVE
 constexpr std::string_view kPlanPrompt = "ENTER THE NUMBER OF YOUR SELECTION (0 TO CONTINUE )";
 constexpr std::string_view kWorksheetDesired = "desired ratio of P2/P1 is ####.####";
 
-void print_at(Console& console, int row, int column, std::string_view text) {
+// Unlike print_at, the line is ended: the tables go on below it.
+void print_line_at(Console& console, int row, int column, std::string_view text) {
   console.locate(row, column);
   console.print_line(text);
 }
@@ -91,16 +93,15 @@ DesignPoints ask_design_points(Console& console, const PointEntry& entry) {
     for (int i = 0; i < entry.empty_lines_after_inputs; ++i) console.print_line();
     const std::string error = design_points_error(points, entry.double_plan);
     if (error.empty()) return points;
-    console.set_color(11);
-    console.print_line(error);
+    show_message_line(console, error, {.empty_line_before = false});
   }
 }
 
 DesignPoints show_point_entry(Console& console, const PointEntry& entry) {
   console.cls();
   console.set_color(15);
-  print_at(console, 3, entry.title_column, entry.title);
-  print_at(console, 4, entry.title_column, entry.underline);
+  print_line_at(console, 3, entry.title_column, entry.title);
+  print_line_at(console, 4, entry.title_column, entry.underline);
   console.set_color(10);
   console.print_line();
   console.print_line(entry.intro_first);
@@ -124,8 +125,7 @@ float ask_sample_ratio(Console& console) {
     console.input_line("", ratio);
     const std::string error = sample_ratio_error(ratio);
     if (error.empty()) return ratio;
-    console.set_color(11);
-    console.print_line(error);
+    show_message_line(console, error, {.empty_line_before = false});
   }
 }
 
@@ -133,13 +133,13 @@ void print_worksheet_heading(Console& console, float desired, int column, std::s
                              std::string_view underline) {
   console.cls();
   console.set_color(15);
-  print_at(console, 1, 31, "WORKSHEET ANALYSIS");
-  print_at(console, 2, 31, "--------- --------");
+  print_line_at(console, 1, 31, "WORKSHEET ANALYSIS");
+  print_line_at(console, 2, 31, "--------- --------");
   console.set_color(10);
-  print_at(console, 4, 22, picture_line(kWorksheetDesired, {desired}));
+  print_line_at(console, 4, 22, picture_line(kWorksheetDesired, {desired}));
   console.set_color(15);
-  print_at(console, 6, column, header);
-  print_at(console, 7, column, underline);
+  print_line_at(console, 6, column, header);
+  print_line_at(console, 7, column, underline);
   console.print_line();
 }
 
@@ -181,11 +181,11 @@ void print_plan_table_heading(Console& console, int column, std::string_view hea
                               std::string_view underline) {
   console.cls();
   console.set_color(15);
-  print_at(console, 3, 27, "ALTERNATIVE SAMPLING PLANS");
-  print_at(console, 4, 27, "----------- -------- -----");
+  print_line_at(console, 3, 27, "ALTERNATIVE SAMPLING PLANS");
+  print_line_at(console, 4, 27, "----------- -------- -----");
   console.set_color(10);
-  print_at(console, 6, column, header);
-  print_at(console, 7, column, underline);
+  print_line_at(console, 6, column, header);
+  print_line_at(console, 7, column, underline);
   console.print_line();
   console.set_color(15);
 }
@@ -213,7 +213,9 @@ std::string plan_missing_message(int plan) {
 
 }  // namespace
 
-Place run_single_design(Console& console, QuestraState& state) {
+Place run_single_design(Session& s) {
+  Console& console = s.console;
+  QuestraState& state = s.state;
   SingleDesign& design = state.single;
   design.points = show_point_entry(console, kSingleEntry);
   const SingleWorksheet worksheet = single_worksheet(design.points);
@@ -223,7 +225,9 @@ Place run_single_design(Console& console, QuestraState& state) {
   return Place::kSinglePlanTable;
 }
 
-Place show_single_plan_table(Console& console, QuestraState& state) {
+Place show_single_plan_table(Session& s) {
+  Console& console = s.console;
+  QuestraState& state = s.state;
   constexpr std::array<std::string_view, 4> kPlanRows = {
       "   1       ####   ###   #.###   #.###", "   2       ####   ###   #.###   #.###",
       "   3       ####   ###   #.###   #.###", "   4       ####   ###   #.###   #.###"};
@@ -235,7 +239,7 @@ Place show_single_plan_table(Console& console, QuestraState& state) {
         plan.available ? picture_line(kPlanRows[i], {plan.size, static_cast<float>(plan.c),
                                                      plan.alpha, plan.beta})
                        : "   " + std::to_string(i + 1) + "       NOT AVAILABLE";
-    print_at(console, 9 + 2 * static_cast<int>(i), 19, line);
+    print_line_at(console, 9 + 2 * static_cast<int>(i), 19, line);
   }
   const std::optional<int> choice = ask_plan_number(console);
   if (!choice) return Place::kSinglePlanTable;
@@ -249,7 +253,9 @@ Place show_single_plan_table(Console& console, QuestraState& state) {
   return Place::kSinglePlanTable;
 }
 
-Place run_double_design(Console& console, QuestraState& state) {
+Place run_double_design(Session& s) {
+  Console& console = s.console;
+  QuestraState& state = s.state;
   DoubleDesign& design = state.double_plan;
   console.set_text_mode(80);
   design.points = show_point_entry(console, kDoubleEntry);
@@ -260,7 +266,9 @@ Place run_double_design(Console& console, QuestraState& state) {
   return Place::kDoublePlanTable;
 }
 
-Place show_double_plan_table(Console& console, QuestraState& state) {
+Place show_double_plan_table(Session& s) {
+  Console& console = s.console;
+  QuestraState& state = s.state;
   constexpr std::array<std::string_view, 4> kPlanRows = {
       "   1      ###   ##   ##   ###   #.###   #.###",
       "   2      ###   ##   ##   ###   #.###   #.###",
@@ -277,7 +285,7 @@ Place show_double_plan_table(Console& console, QuestraState& state) {
                                                                static_cast<float>(plan.c2), plan.n2,
                                                                plan.alpha, plan.beta})
                                  : "   " + std::to_string(i + 1) + "      NOT AVAILABLE";
-    print_at(console, 9 + 2 * static_cast<int>(i), 17, line);
+    print_line_at(console, 9 + 2 * static_cast<int>(i), 17, line);
   }
   const std::optional<int> choice = ask_plan_number(console);
   if (!choice) return Place::kDoublePlanTable;
@@ -290,7 +298,9 @@ Place show_double_plan_table(Console& console, QuestraState& state) {
   return Place::kDoubleGraphMenu;
 }
 
-Place show_double_graph_menu(Console& console, QuestraState& state) {
+Place show_double_graph_menu(Session& s) {
+  Console& console = s.console;
+  QuestraState& state = s.state;
   console.cls();
   console.set_color(15);
   console.print_tab(5);
@@ -318,4 +328,4 @@ Place show_double_graph_menu(Console& console, QuestraState& state) {
   return Place::kDoublePlanTable;
 }
 
-}  // namespace orv
+}  // namespace orv::questra

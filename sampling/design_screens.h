@@ -5,17 +5,17 @@
 #include "common/console.h"
 #include "sampling/questra_state.h"
 
-namespace orv {
+namespace orv::questra {
 
 /// The two points, the worksheet and the plans of a single sampling plan.
-Place run_single_design(Console& console, QuestraState& state);
+Place run_single_design(Session& s);
 /// The four single plans; a choice adds its curve to the graph.
-Place show_single_plan_table(Console& console, QuestraState& state);
+Place show_single_plan_table(Session& s);
 /// The two points, the sample ratio, the worksheet and the plans of a double plan.
-Place run_double_design(Console& console, QuestraState& state);
+Place run_double_design(Session& s);
 /// The double plans found; a choice leads to the graph menu.
-Place show_double_plan_table(Console& console, QuestraState& state);
+Place show_double_plan_table(Session& s);
 /// The two graphs of the chosen double plan.
-Place show_double_graph_menu(Console& console, QuestraState& state);
+Place show_double_graph_menu(Session& s);
 
-}  // namespace orv
+}  // namespace orv::questra

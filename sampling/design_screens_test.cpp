@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "common/graph.h"
 #include "sampling/oc_curves.h"
 #include "sampling/questra_session.h"
 
-namespace orv {
+namespace orv::questra {
 namespace {
 
 // The textbook points: alpha .05 at P1 .01, beta .10 at P2 .05 (desired ratio 5).
@@ -109,7 +110,7 @@ TEST(SingleDesignScreen, TheSamePlanTwiceDrawsTwoLabelledCurvesOnOneGraph) {
     EXPECT_EQ(s.pixel(x, leader_y(2)), 3);
   }
   const SingleCurve curve = single_plan_curve(107, 2, 1);
-  EXPECT_EQ(s.pixel(pixel_of(curve.points[5].x), pixel_of(curve.points[5].y)), 1);
+  EXPECT_EQ(s.pixel(round_half_up(curve.points[5].x), round_half_up(curve.points[5].y)), 1);
 }
 
 TEST(SingleDesignScreen, ZeroLeavesTheTableForTheDirectory) {
@@ -280,8 +281,8 @@ TEST(DoubleDesignScreen, TheOcCurveWithTheAverageSampleNumber) {
   }
   const OcAsnCurves curves = oc_asn_curves(69, 0, 69, 3, 1);
   ASSERT_EQ(curves.oc.size(), 40u);
-  EXPECT_EQ(s.pixel(pixel_of(curves.oc[3].x), pixel_of(curves.oc[3].y)), 1);
-  EXPECT_EQ(s.pixel(pixel_of(curves.asn[3].x), pixel_of(curves.asn[3].y)), 3);
+  EXPECT_EQ(s.pixel(round_half_up(curves.oc[3].x), round_half_up(curves.oc[3].y)), 1);
+  EXPECT_EQ(s.pixel(round_half_up(curves.asn[3].x), round_half_up(curves.asn[3].y)), 3);
   // The ASN curve rises from the bottom and comes back down where the first sample decides.
   float highest = kFrameBottom;
   for (const CurvePoint& point : curves.asn) highest = std::min(highest, point.y);
@@ -301,8 +302,8 @@ TEST(DoubleDesignScreen, TheThreeCurveGraphOfAPlan) {
   EXPECT_EQ(s.text_at(4, 30, 5), "C2= 3");
   EXPECT_EQ(s.text_at(3, 36, 4), "    ");  // no ASN scale
   const ThreeCurves curves = three_curves(82, 1, 82, 3);
-  EXPECT_EQ(s.pixel(pixel_of(curves.total[10].x), pixel_of(curves.total[10].y)), 1);
+  EXPECT_EQ(s.pixel(round_half_up(curves.total[10].x), round_half_up(curves.total[10].y)), 1);
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::questra

@@ -31,13 +31,6 @@ float second_sample_acceptance(int c1, int c2, float lambda1, float lambda2) {
 
 }  // namespace
 
-int pixel_of(float v) {
-  constexpr float kFar = 4096.0f;
-  if (!(v >= -kFar)) return -static_cast<int>(kFar);
-  if (!(v <= kFar)) return static_cast<int>(kFar);
-  return static_cast<int>(std::floor(v + 0.5f));
-}
-
 SingleCurve single_plan_curve(float n, float c, int k) {
   SingleCurve curve;
   const float anchor_low = 0.029f + 0.005f * static_cast<float>(k);

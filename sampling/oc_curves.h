@@ -25,10 +25,6 @@ struct CurvePoint {
   float y = 0;
 };
 
-/// The pixel of a coordinate: floor(v + 0.5), held within +-4096 (NaN to -4096) so a
-/// line towards a far point stays defined and is clipped by the screen.
-int pixel_of(float v);
-
 /// A single plan's curve: the 40 points p = 0.0025 j (j = 1 to 40) after the start at
 /// (25, 20), and the anchor of curve number `k` (1 to 10), its point at p = 0.03 + 0.005 k.
 struct SingleCurve {

@@ -3,29 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
+#include "common/graph.h"
 #include "sampling/poisson_model.h"
 
 namespace orv {
 namespace {
-
-TEST(PixelOf, RoundsHalvesUpwardAndHoldsFarValues) {
-  struct Case {
-    float v;
-    int pixel;
-  };
-  const std::vector<Case> cases = {
-      {62.27858f, 62}, {62.5f, 63},
-      {-0.5f, 0},      {-1.5f, -1},
-      {180.0f, 180},   {1e30f, 4096},
-      {-1e30f, -4096}, {std::numeric_limits<float>::quiet_NaN(), -4096}};
-  for (const Case& t : cases) {
-    SCOPED_TRACE(t.v);
-    EXPECT_EQ(pixel_of(t.v), t.pixel);
-  }
-}
 
 TEST(SinglePlanCurve, FortyPointsSixPixelsApart) {
   const SingleCurve curve = single_plan_curve(50, 1, 1);
@@ -33,7 +17,7 @@ TEST(SinglePlanCurve, FortyPointsSixPixelsApart) {
   for (std::size_t i = 0; i < curve.points.size(); ++i) {
     EXPECT_EQ(curve.points[i].x, static_cast<float>(6 * (i + 1) + 25));
   }
-  EXPECT_EQ(pixel_of(curve.points[7].y), 62);  // p = 0.02, acceptance 2/e
+  EXPECT_EQ(round_half_up(curve.points[7].y), 62);  // p = 0.02, acceptance 2/e
   EXPECT_NEAR(curve.points[7].y, 180 - 160 * 2 / std::exp(1.0), 1e-4);
 }
 
@@ -79,8 +63,8 @@ TEST(ThreeCurves, FortyPointsUpToTenPercent) {
   ASSERT_EQ(curves.first_sample.size(), 40u);
   ASSERT_EQ(curves.total.size(), 40u);
   ASSERT_EQ(curves.no_first_rejection.size(), 40u);
-  EXPECT_EQ(pixel_of(curves.total.front().x), 31);
-  EXPECT_EQ(pixel_of(curves.total.back().x), 265);
+  EXPECT_EQ(round_half_up(curves.total.front().x), 31);
+  EXPECT_EQ(round_half_up(curves.total.back().x), 265);
   for (std::size_t i = 0; i < 40; ++i) {
     SCOPED_TRACE(i);
     // First-sample acceptance <= total acceptance <= no rejection on the first sample.
@@ -138,7 +122,7 @@ TEST(OcAsnCurves, AsnStartsLowRisesAndFallsBack) {
   const OcAsnCurves curves = oc_asn_curves(69, 0, 69, 3, 1);
   ASSERT_EQ(curves.oc.size(), 40u);
   ASSERT_EQ(curves.asn.size(), 40u);
-  EXPECT_EQ(pixel_of(curves.oc.back().x), 265);
+  EXPECT_EQ(round_half_up(curves.oc.back().x), 265);
   std::size_t top = 0;
   for (std::size_t i = 0; i < curves.asn.size(); ++i) {
     if (curves.asn[i].y < curves.asn[top].y) top = i;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/graph.h"
 #include "common/number_format.h"
 #include "common/picture_line.h"
 #include "sampling/oc_curves.h"
@@ -21,16 +22,11 @@ constexpr int kLeaderElbow = 170;
 
 void polyline(Console& console, int x, int y, const std::vector<CurvePoint>& points, int color) {
   for (const CurvePoint& point : points) {
-    const int next_x = pixel_of(point.x), next_y = pixel_of(point.y);
+    const int next_x = round_half_up(point.x), next_y = round_half_up(point.y);
     console.draw_line(x, y, next_x, next_y, color);
     x = next_x;
     y = next_y;
   }
-}
-
-void print_at(Console& console, int row, int column, const std::string& text) {
-  console.locate(row, column);
-  console.print(text);
 }
 
 void draw_frame_scales(Console& console) {
@@ -47,10 +43,8 @@ void draw_frame_grid(Console& console) {
   console.draw_line(kFrameLeft, kFrameTop, kFrameLeft, kFrameBottom, kFrameColor);
   console.draw_line(kFrameLeft, kFrameBottom, kFrameRight, kFrameBottom, kFrameColor);
   for (int j = 1; j <= 10; ++j) {
-    for (int x = kFrameLeft; x <= kFrameRight; x += 6)
-      console.draw_point(x, 16 * j + 4, kFrameColor);
-    for (int y = kFrameTop; y <= kFrameBottom; y += 4)
-      console.draw_point(24 * j + 25, y, kFrameColor);
+    draw_dotted_row(console, 16 * j + 4, kFrameLeft, kFrameRight, 6, kFrameColor);
+    draw_dotted_column(console, 24 * j + 25, kFrameTop, kFrameBottom, 4, kFrameColor);
   }
 }
 
@@ -65,12 +59,12 @@ void draw_asn_scale(Console& console, float ratio) {
 
 void draw_leader(Console& console, int y, float anchor_x, float anchor_y) {
   console.draw_line(kLabelRight, y, kLeaderElbow, y, kLeaderColor);
-  console.draw_line(kLeaderElbow, y, pixel_of(anchor_x), pixel_of(anchor_y), kLeaderColor);
+  console.draw_line(kLeaderElbow, y, round_half_up(anchor_x), round_half_up(anchor_y),
+                    kLeaderColor);
 }
 
 void finish_single_graph(Console& console, CurveOverlay& overlay) {
-  console.beep();
-  console.wait_key();
+  end_graph(console);
   overlay.saved_graph = console.save_screen(0, 0, kPixelWidth - 1, kPixelHeight - 1);
   console.set_text_mode(80);
   console.set_color(14);
@@ -126,8 +120,7 @@ void draw_three_curve_graph(Console& console, float n1, float c1, float n2, floa
   polyline(console, kFrameLeft, kFrameTop, curves.first_sample, kCurveColor);
   polyline(console, kFrameLeft, kFrameTop, curves.total, kCurveColor);
   polyline(console, kFrameLeft, kFrameTop, curves.no_first_rejection, kCurveColor);
-  console.beep();
-  console.wait_key();
+  end_graph(console);
   console.cls();
   console.set_text_mode(80);
   console.set_color(14);
@@ -141,8 +134,7 @@ void draw_oc_asn_graph(Console& console, float n1, int c1, float n2, int c2, flo
   print_at(console, 3, 28, " C1=" + number_text(static_cast<float>(c1)));
   print_at(console, 4, 21, "N2=" + number_text(n2));
   print_at(console, 4, 28, " C2=" + number_text(static_cast<float>(c2)));
-  console.beep();
-  console.wait_key();
+  end_graph(console);
   console.set_text_mode(80);
 }
 

@@ -1,22 +1,14 @@
 #include "sampling/questra.h"
 
-#include <array>
-
+#include "common/places.h"
 #include "sampling/design_screens.h"
 #include "sampling/questra_screens.h"
 
-namespace orv {
+namespace orv::questra {
 
 namespace {
 
-using Screen = Place (*)(Console&, QuestraState&);
-
-struct PlaceEntry {
-  Place place;
-  Screen screen;
-};
-
-constexpr std::array<PlaceEntry, 15> kPlaces = {{
+constexpr PlaceTable<Place, Session, 15> kPlaces = {{
     {Place::kTitle, show_title},
     {Place::kDirectory, show_directory},
     {Place::kNewSingleGraph, start_new_graph},
@@ -31,24 +23,15 @@ constexpr std::array<PlaceEntry, 15> kPlaces = {{
     {Place::kDoublePlanTable, show_double_plan_table},
     {Place::kDoubleGraphMenu, show_double_graph_menu},
     {Place::kMainDirectory, return_to_main},
-    {Place::kExit, exit_system},
+    {Place::kExit, exit_program},
 }};
-
-// The table is in the order of the places, so a place is its own index.
-constexpr bool places_in_order() {
-  for (std::size_t i = 0; i < kPlaces.size(); ++i) {
-    if (static_cast<std::size_t>(kPlaces[i].place) != i) return false;
-  }
-  return true;
-}
-static_assert(places_in_order());
+static_assert(places_in_order(kPlaces));
 
 }  // namespace
 
-void questra_main(Console& console) {
-  QuestraState state;
-  Place place = Place::kTitle;
-  for (;;) place = kPlaces[static_cast<std::size_t>(place)].screen(console, state);
+void run(Console& console) {
+  Session session{console, {}};
+  run_places(kPlaces, session, Place::kTitle);
 }
 
-}  // namespace orv
+}  // namespace orv::questra

@@ -3,9 +3,9 @@
 
 #include "common/console.h"
 
-namespace orv {
+namespace orv::questra {
 
 /// The program's dialogue from its title to the return to the main directory or the exit.
-void questra_main(Console& console);
+void run(Console& console);
 
-}  // namespace orv
+}  // namespace orv::questra

@@ -2,21 +2,17 @@
 
 #include <string>
 
+#include "common/error_messages.h"
 #include "common/numbered_menu.h"
 #include "common/program.h"
 #include "common/start_screen.h"
 #include "sampling/oc_curves.h"
 
-namespace orv {
+namespace orv::questra {
 
 namespace {
 
-struct MenuItem {
-  std::string_view text;
-  Place place;
-};
-
-constexpr std::array<MenuItem, 6> kDirectoryItems = {{
+constexpr std::array<MenuEntry<Place>, 6> kDirectoryEntries = {{
     {"1.  DRAW OC CURVE FOR A SINGLE SAMPLE PLAN", Place::kNewSingleGraph},
     {"2.  DESIGN A SINGLE SAMPLE PLAN BASED ON AQL AND LTPD", Place::kSingleDesign},
     {"3.  DRAW OC CURVES FOR A DOUBLE SAMPLING PLAN", Place::kDoubleDisplay},
@@ -25,7 +21,7 @@ constexpr std::array<MenuItem, 6> kDirectoryItems = {{
     {"6.  EXIT ", Place::kExit},
 }};
 
-constexpr std::array<MenuItem, 8> kAfterGraphItems = {{
+constexpr std::array<MenuEntry<Place>, 8> kAfterGraphEntries = {{
     {"1.  RETURN TO PREVIOUS GRAPHICS DISPLAY", Place::kSavedGraph},
     {"2.  DRAW ANOTHER SINGLE SAMPLE CURVE ON THE SAME GRAPH", Place::kAnotherCurve},
     {"3.  ERASE PREVIOUS GRAPH AND DRAW A NEW CURVE", Place::kNewSingleGraph},
@@ -63,8 +59,7 @@ float ask_value(Console& console, std::string_view request, Valid valid, std::st
     float value = 0;
     console.input_line("", value);
     if (valid(value)) return value;
-    console.set_color(11);
-    console.print_line(error);
+    show_message_line(console, error, {.empty_line_before = false});
   }
 }
 
@@ -87,9 +82,11 @@ DoublePlanEntry ask_double_plan(Console& console) {
     }
     console.set_color(11);
     if (!(entry.n1 > 0 && entry.n2 > 0 && entry.c1 >= 0 && entry.c2 >= 0)) {
-      console.print_line("**ERROR** THE N'S AND C'S MUST BE POSITIVE..TRY AGAIN");
+      show_message_line(console, "**ERROR** THE N'S AND C'S MUST BE POSITIVE..TRY AGAIN",
+                        {.empty_line_before = false});
     } else if (entry.n1 > kMaxDisplaySampleSize || entry.n2 > kMaxDisplaySampleSize) {
-      console.print_line("**ERROR** THE N'S MUST NOT EXCEED 10000000..TRY AGAIN");
+      show_message_line(console, "**ERROR** THE N'S MUST NOT EXCEED 10000000..TRY AGAIN",
+                        {.empty_line_before = false});
     } else {
       return entry;
     }
@@ -99,46 +96,57 @@ DoublePlanEntry ask_double_plan(Console& console) {
 }  // namespace
 
 void show_refusal(Console& console, std::string_view message) {
-  console.set_color(11);
-  console.print_line(message);
+  show_message_line(console, message, {.empty_line_before = false});
   console.locate(console.row(), console.column(), false);
   console.wait_key();
   console.set_color(10);
 }
 
-Place show_title(Console& console, QuestraState&) {
+Place show_title(Session& s) {
+  Console& console = s.console;
   static constexpr StartLine kLines[] = {{6, 16, "ACCEPTANCE"}, {8, 17, "SAMPLING"}};
   show_start_screen(console, kLines);
   return Place::kDirectory;
 }
 
-Place show_directory(Console& console, QuestraState& state) {
+Place show_directory(Session& s) {
+  Console& console = s.console;
+  QuestraState& state = s.state;
   state.menu = Place::kDirectory;
-  return choose_entry(console, kDirectoryMenu, kDirectoryItems).place;
+  return choose_place(console, kDirectoryMenu, kDirectoryEntries);
 }
 
-Place show_after_graph_menu(Console& console, QuestraState& state) {
+Place show_after_graph_menu(Session& s) {
+  Console& console = s.console;
+  QuestraState& state = s.state;
   state.menu = Place::kAfterGraph;
-  return choose_entry(console, kAfterGraphMenu, kAfterGraphItems).place;
+  return choose_place(console, kAfterGraphMenu, kAfterGraphEntries);
 }
 
-Place start_new_graph(Console&, QuestraState& state) {
+Place start_new_graph(Session& s) {
+  QuestraState& state = s.state;
   state.overlay.curve_count = 0;
   return Place::kSingleDisplay;
 }
 
-Place ask_for_another_curve(Console& console, QuestraState& state) {
+Place ask_for_another_curve(Session& s) {
+  Console& console = s.console;
+  QuestraState& state = s.state;
   if (!state.overlay.full()) return Place::kSingleDisplay;
   show_refusal(console, kGraphFullMessage);
   return Place::kAfterGraph;
 }
 
-Place show_saved_graph(Console& console, QuestraState& state) {
+Place show_saved_graph(Session& s) {
+  Console& console = s.console;
+  QuestraState& state = s.state;
   show_saved_graph(console, state.overlay);
   return Place::kAfterGraph;
 }
 
-Place show_single_display(Console& console, QuestraState& state) {
+Place show_single_display(Session& s) {
+  Console& console = s.console;
+  QuestraState& state = s.state;
   print_heading(console, "SINGLE SAMPLING PLAN DISPLAY", "------ -------- ---- -------");
   console.print_line();
   for (;;) {
@@ -149,8 +157,8 @@ Place show_single_display(Console& console, QuestraState& state) {
         console, "Enter the acceptance number C.", [](float v) { return v >= 0; },
         "**ERROR** C MUST BE GREATER THAN OR EQUAL TO 0-- TRY AGAIN...");
     if (n < c) {
-      console.set_color(11);
-      console.print_line("ERROR**  N MUST BE GREATER  THAN OR EQUAL TO C--TRY AGAIN..");
+      show_message_line(console, "ERROR**  N MUST BE GREATER  THAN OR EQUAL TO C--TRY AGAIN..",
+                        {.empty_line_before = false});
       continue;
     }
     if (!add_single_curve(console, state.overlay, n, c)) show_refusal(console, kGraphFullMessage);
@@ -158,7 +166,8 @@ Place show_single_display(Console& console, QuestraState& state) {
   }
 }
 
-Place show_double_display(Console& console, QuestraState&) {
+Place show_double_display(Session& s) {
+  Console& console = s.console;
   print_heading(console, "DOUBLE SAMPLING PLAN DISPLAY", "------ -------- ---- -------");
   const DoublePlanEntry plan = ask_double_plan(console);
   draw_oc_frame(console, OcGraphKind::kThreeCurve);
@@ -167,11 +176,13 @@ Place show_double_display(Console& console, QuestraState&) {
 }
 
 // chain_to returns only when the main directory program cannot be started.
-Place return_to_main(Console& console, QuestraState& state) {
+Place return_to_main(Session& s) {
+  Console& console = s.console;
+  QuestraState& state = s.state;
   console.chain_to("MAIN");
   return state.menu;
 }
 
-[[noreturn]] Place exit_system(Console& console, QuestraState&) { orv::exit_system(console); }
+Place exit_program(Session& s) { exit_system(s.console); }
 
-}  // namespace orv
+}  // namespace orv::questra

@@ -7,28 +7,28 @@
 #include "common/console.h"
 #include "sampling/questra_state.h"
 
-namespace orv {
+namespace orv::questra {
 
 /// The start screen: the subject on the blue graphics screen, a beep and a key.
-Place show_title(Console& console, QuestraState& state);
+Place show_title(Session& s);
 /// The acceptance sampling directory; the chosen entry's place.
-Place show_directory(Console& console, QuestraState& state);
+Place show_directory(Session& s);
 /// The menu after a single-plan graph; the chosen entry's place.
-Place show_after_graph_menu(Console& console, QuestraState& state);
+Place show_after_graph_menu(Session& s);
 /// Forgets the curves of the graph, then the single-plan display.
-Place start_new_graph(Console& console, QuestraState& state);
+Place start_new_graph(Session& s);
 /// Refuses an eleventh curve; otherwise on to the single-plan display.
-Place ask_for_another_curve(Console& console, QuestraState& state);
+Place ask_for_another_curve(Session& s);
 /// The last single-plan graph again, then the menu after it.
-Place show_saved_graph(Console& console, QuestraState& state);
+Place show_saved_graph(Session& s);
 /// Asks for N and C and adds their curve to the graph.
-Place show_single_display(Console& console, QuestraState& state);
+Place show_single_display(Session& s);
 /// Asks for n1, c1, n2, c2 and draws the three-curve graph.
-Place show_double_display(Console& console, QuestraState& state);
+Place show_double_display(Session& s);
 /// Starts the main directory program; when it cannot, the last directory again.
-Place return_to_main(Console& console, QuestraState& state);
+Place return_to_main(Session& s);
 /// Clears the screen, restores the 80-column text mode and ends the system.
-[[noreturn]] Place exit_system(Console& console, QuestraState& state);
+[[noreturn]] Place exit_program(Session& s);
 
 /// `message` in colour 11 on the next line, then a wait for a key.
 void show_refusal(Console& console, std::string_view message);
@@ -37,4 +37,4 @@ void show_refusal(Console& console, std::string_view message);
 inline constexpr std::string_view kGraphFullMessage =
     "**ERROR** NO MORE THAN 10 CURVES FIT ON ONE GRAPH-- PRESS ANY KEY...";
 
-}  // namespace orv
+}  // namespace orv::questra

@@ -8,7 +8,7 @@
 #include "common/testing/scripted_session.h"
 #include "sampling/questra.h"
 
-namespace orv {
+namespace orv::questra {
 
 using testing::expect_placed;
 
@@ -17,7 +17,7 @@ struct QuestraSession : testing::ScriptedSession {
   explicit QuestraSession(std::string script)
       : ScriptedSession(std::move(script), {.program = "QUESTRA", .pixels = true}) {}
   /// How the session ended, as ScriptedSession::run says.
-  std::string run() { return ScriptedSession::run(questra_main); }
+  std::string run() { return ScriptedSession::run(questra::run); }
 };
 
 /// Answers up to the directory: the title's key.
@@ -27,4 +27,4 @@ inline std::string single_curve(const std::string& n, const std::string& c) {
   return kToDirectory + "1\n" + n + "\n" + c + "\n\n";
 }
 
-}  // namespace orv
+}  // namespace orv::questra

@@ -4,10 +4,11 @@
 
 #include <array>
 
+#include "common/console.h"
 #include "sampling/oc_graph.h"
 #include "sampling/plan_design.h"
 
-namespace orv {
+namespace orv::questra {
 
 /// Where the program goes next: a screen, or a step between screens.
 enum class Place {
@@ -50,4 +51,10 @@ struct QuestraState {
   DoubleDesign double_plan;
 };
 
-}  // namespace orv
+/// What every screen works on.
+struct Session {
+  Console& console;
+  QuestraState state;
+};
+
+}  // namespace orv::questra

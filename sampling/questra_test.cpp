@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/graph.h"
 #include "sampling/oc_curves.h"
 #include "sampling/questra_session.h"
 
-namespace orv {
+namespace orv::questra {
 namespace {
 
 TEST(QuestraTitle, ShowsTheSubjectOnTheBlueStartScreen) {
@@ -125,10 +126,10 @@ TEST(QuestraAfterGraph, ASecondCurveJoinsTheGraphWithLabelsAndLeaders) {
   // Each leader ends at its curve's anchor: p = 0.035 for curve 1, p = 0.04 for curve 2.
   const SingleCurve first = single_plan_curve(50, 1, 1);
   const SingleCurve second = single_plan_curve(100, 2, 2);
-  EXPECT_EQ(pixel_of(first.anchor.x), 109);
-  EXPECT_EQ(pixel_of(second.anchor.x), 121);
-  EXPECT_EQ(s.pixel(pixel_of(first.anchor.x), pixel_of(first.anchor.y)), 3);
-  EXPECT_EQ(s.pixel(pixel_of(second.anchor.x), pixel_of(second.anchor.y)), 3);
+  EXPECT_EQ(round_half_up(first.anchor.x), 109);
+  EXPECT_EQ(round_half_up(second.anchor.x), 121);
+  EXPECT_EQ(s.pixel(round_half_up(first.anchor.x), round_half_up(first.anchor.y)), 3);
+  EXPECT_EQ(s.pixel(round_half_up(second.anchor.x), round_half_up(second.anchor.y)), 3);
 }
 
 TEST(QuestraAfterGraph, ShowsTheMenuAfterTheGraph) {
@@ -192,11 +193,12 @@ TEST(QuestraDoubleDisplay, RefusesBadValuesAndDrawsTheThreeCurves) {
   EXPECT_EQ(s.text_at(4, 30, 5), "C2= 3");
   const ThreeCurves curves = three_curves(50, 1, 50, 3);
   ASSERT_EQ(curves.total.size(), 40u);
-  EXPECT_EQ(s.pixel(pixel_of(curves.total[7].x), pixel_of(curves.total[7].y)), 1);
-  EXPECT_EQ(s.pixel(pixel_of(curves.first_sample[7].x), pixel_of(curves.first_sample[7].y)), 1);
+  EXPECT_EQ(s.pixel(round_half_up(curves.total[7].x), round_half_up(curves.total[7].y)), 1);
   EXPECT_EQ(
-      s.pixel(pixel_of(curves.no_first_rejection[7].x), pixel_of(curves.no_first_rejection[7].y)),
-      1);
+      s.pixel(round_half_up(curves.first_sample[7].x), round_half_up(curves.first_sample[7].y)), 1);
+  EXPECT_EQ(s.pixel(round_half_up(curves.no_first_rejection[7].x),
+                    round_half_up(curves.no_first_rejection[7].y)),
+            1);
 }
 
 TEST(QuestraDoubleDisplay, ShowsTheErrorsInColourEleven) {
@@ -217,4 +219,4 @@ TEST(QuestraDoubleDisplay, ShowsTheErrorsInColourEleven) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::questra

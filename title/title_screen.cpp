@@ -1,12 +1,10 @@
 #include "title/title_screen.h"
 
-#include <cmath>
+#include "common/graph.h"
 
 namespace orv {
 
 namespace {
-
-int round_half_up(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
 
 constexpr int kCentreRow = 92;
 constexpr int kSteps = 15;
@@ -24,11 +22,6 @@ void roll_circle(Console& console) {
     }
     console.pause_count(40);
   }
-}
-
-void print_at(Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.print(text);
 }
 
 }  // namespace
@@ -56,8 +49,7 @@ void draw_title(Console& console) {
 
 void title_program(Console& console) {
   draw_title(console);
-  console.beep();
-  console.wait_key();
+  end_graph(console);
   console.chain_to("main");
 }
 
