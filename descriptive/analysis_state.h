@@ -39,7 +39,6 @@ struct BoxPlotState {
 enum class GraphNext {
   kDirectory,        ///< the descriptive statistics directory
   kNotEnoughPoints,  ///< the not-enough-points screen, then the file directory
-  kPlotterDrawing,   ///< the plotter drawing of the graph on the screen
   kFitQuestion,
   kGoodnessOfFit,
 };

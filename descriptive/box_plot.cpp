@@ -1,7 +1,8 @@
 #include "descriptive/box_plot.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "common/graph.h"
 
 namespace orv {
 namespace {
@@ -9,10 +10,8 @@ namespace {
 constexpr int kAxisBottom = 179;
 constexpr double kPixelsPerStep = 39;
 
-int round_row(double y) {
-  // Values off the axis stay far off the screen without leaving int's range.
-  return static_cast<int>(std::floor(std::clamp(y, -4096.0, 4096.0) + 0.5));
-}
+// Values off the axis stay far off the screen without leaving int's range.
+int round_row(double y) { return round_half_up(y); }
 
 float pixel_scale(const BoxPlotAxis& axis) {
   return static_cast<float>(kPixelsPerStep / axis.step);

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "common/closing_wait.h"
+#include "common/graph.h"
 #include "common/number_format.h"
 #include "descriptive/histogram_screens.h"
+#include "descriptive/plotter_drawings.h"
+#include "plotter/send_drawing.h"
 
 namespace orv {
 namespace {
@@ -19,11 +22,6 @@ constexpr int kBoxLeft = 100;
 constexpr int kBoxRight = 140;
 constexpr int kWhiskerX = 120;
 constexpr std::size_t kMaxPercentiles = 8;
-
-void print_at(Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.print(text);
-}
 
 void draw_axis(Console& console, const BoxPlotAxis& axis) {
   console.draw_line(80, 178, 321, 178, kAxisColor);  // runs off the right edge
@@ -118,9 +116,11 @@ GraphNext run_box_plot(Console& console, BoxPlotState& box, std::span<const doub
   print_at(console, 1, 16, "BOX AND WHISKER PLOT");
   draw_box(console, box_plot_rows(box.axis, sorted.front(), sorted.back(), box.quartiles));
   draw_quartile_texts(console, box.quartiles);
-  console.beep();
-  const int key = console.wait_key();
-  return key == 'P' || key == 'p' ? GraphNext::kPlotterDrawing : GraphNext::kDirectory;
+  end_graph(console, PlotterKey::kEitherCase, [&] {
+    plotter::send_drawing(console,
+                          box_plot_drawing(box, sorted.front(), sorted.back(), data_title));
+  });
+  return GraphNext::kDirectory;
 }
 
 void run_percentiles(Console& console, std::span<const double> sorted) {

@@ -9,8 +9,8 @@
 
 namespace orv {
 
-/// The box plot of the ascending `sorted`, then a key: "P" or "p" leads to its plotter
-/// drawing, any other to the directory. A data title "OBSERVATIONS" becomes "DATA". Data
+/// The box plot of the ascending `sorted`, then a key ("P" or "p" plots it first, then
+/// waits for another) and the directory. A data title "OBSERVATIONS" becomes "DATA". Data
 /// without a usable axis give a message and the directory.
 GraphNext run_box_plot(Console& console, BoxPlotState& box, std::span<const double> sorted,
                        std::string& data_title);

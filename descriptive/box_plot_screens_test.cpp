@@ -62,8 +62,7 @@ TEST_F(BoxPlotScreens, AxisLabelsCaptionAndQuartileTexts) {
 }
 
 TEST_F(BoxPlotScreens, BoxWhiskersFillAndDashedMedian) {
-  EXPECT_EQ(box_plot("p\n", kTwoToTen), "returned");
-  EXPECT_EQ(next, GraphNext::kPlotterDrawing);
+  EXPECT_EQ(box_plot("x\n", kTwoToTen), "returned");
   EXPECT_EQ(box.axis.minimum, 1.2);
   EXPECT_EQ(box.quartiles.upper, 8);
   // Rows: x1 = 2 at 166, Q1 = 4 at 133.5 -> 134, median 6 at 101, Q3 = 8 at 68.5 -> 69,

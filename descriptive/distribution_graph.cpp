@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/graph.h"
 #include "common/number_format.h"
 
 namespace orv {
@@ -18,12 +19,7 @@ constexpr int kBarColor = 1;
 constexpr int kFrameColor = 2;
 constexpr int kChartBackground = 16;
 
-int pixel_or_far(double v) { return graph_pixel(v).value_or(-4096); }
-
-void print_at(Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.print(text);
-}
+int pixel_or_far(double v) { return round_half_up(v); }
 
 void draw_labels(Console& console, const DistributionFrame& frame) {
   const bool histogram = frame.mode == GraphMode::kHistogram;
@@ -67,9 +63,9 @@ void draw_bars(Console& console, const std::vector<Bar>& bars) {
 
 void draw_dotted_grid(Console& console) {
   for (int y = kTop; y < kBottom; y += kDivisionHeight)
-    for (int x = kLeft; x <= 295; x += 5) console.draw_point(x, y, kFrameColor);
+    draw_dotted_row(console, y, kLeft, kRight - 5, 5, kFrameColor);
   for (int x = kLeft + kDivisionWidth; x <= kRight; x += kDivisionWidth)
-    for (int y = kTop; y <= kBottom; y += 5) console.draw_point(x, y, kFrameColor);
+    draw_dotted_column(console, x, kTop, kBottom, 5, kFrameColor);
 }
 
 void draw_ticks(Console& console) {
@@ -84,7 +80,7 @@ void draw_ticks(Console& console) {
 
 std::optional<int> graph_pixel(double v) {
   if (!std::isfinite(v)) return std::nullopt;
-  return static_cast<int>(std::floor(std::clamp(v, -4096.0, 4096.0) + 0.5));
+  return round_half_up(v);
 }
 
 int graph_x(const DistributionFrame& frame, double v) {
@@ -150,7 +146,7 @@ std::vector<std::optional<PixelPoint>> curve_points(const DistributionFrame& fra
 }
 
 int caption_place(double centre, std::size_t length, int offset) {
-  return static_cast<int>(std::floor(centre - static_cast<double>(length) / 2 + offset + 0.5));
+  return round_half_up(centre - static_cast<double>(length) / 2 + offset);
 }
 
 void draw_distribution_graph(Console& console, const DistributionFrame& frame,

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "common/closing_wait.h"
+#include "common/error_messages.h"
+#include "common/graph.h"
 #include "common/number_format.h"
 #include "descriptive/goodness_of_fit.h"
 #include "descriptive/histogram_screens.h"
@@ -33,16 +35,11 @@ void print_tab_line(Console& console, int column, std::string_view text) {
 
 // A typed value refused: the error line, then the same prompt again.
 void refuse(Console& console, std::string_view message) {
-  console.set_color(11);
-  console.print_line();
-  console.print_line(message);
-  console.set_color(10);
+  show_message_line(console, message, {.empty_line_before = true, .then_normal_color = true});
 }
 
 void data_not_positive(Console& console, std::string_view message) {
-  console.print_line();
-  console.set_color(11);
-  console.print_line(message);
+  show_message_line(console, message);
   closing_wait(console, {.column = 30});
 }
 
@@ -187,7 +184,8 @@ DialogueEnd weibull_dialogue(Console& console, GraphState& graph, std::span<cons
   return DialogueEnd::kCurve;
 }
 
-GraphNext draw_fitted_curve(Console& console, GraphState& graph, std::size_t n) {
+GraphNext draw_fitted_curve(Console& console, GraphState& graph, std::span<const double> sorted) {
+  const std::size_t n = sorted.size();
   console.cls();
   console.set_graphics_mode();
   console.set_graphics_color(kChartBackground);
@@ -197,9 +195,8 @@ GraphNext draw_fitted_curve(Console& console, GraphState& graph, std::size_t n) 
   const std::vector<std::optional<PixelPoint>> points =
       curve_points(graph.frame, graph.curve, n, graph.counts.cell_width);
   draw_curve(console, graph.frame.mode, points);
-  console.beep();
-  const int key = console.wait_key();
-  return key == 'P' || key == 'p' ? GraphNext::kPlotterDrawing : after_fitted_curve(graph);
+  end_graph(console, PlotterKey::kEitherCase, [&] { plot_distribution(console, graph, sorted); });
+  return after_fitted_curve(graph);
 }
 
 }  // namespace
@@ -240,7 +237,7 @@ GraphNext run_fit_question(Console& console, GraphState& graph, std::span<const 
       graph.fit_answer.clear();
       return GraphNext::kDirectory;
     }
-    if (end == DialogueEnd::kCurve) return draw_fitted_curve(console, graph, sorted.size());
+    if (end == DialogueEnd::kCurve) return draw_fitted_curve(console, graph, sorted);
   }
 }
 

@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "common/closing_wait.h"
+#include "common/graph.h"
 #include "common/number_format.h"
 #include "descriptive/axis_range.h"
+#include "descriptive/plotter_drawings.h"
+#include "plotter/send_drawing.h"
 
 namespace orv {
 namespace {
@@ -85,15 +88,24 @@ void outside_range_screen(Console& console) {
   retry_tail(console);
 }
 
-// The picture is kept for a curve drawn over it later; then a beep, and a key decides.
-GraphNext finish_graph(Console& console, GraphState& graph) {
+// The picture is kept for a curve drawn over it later. Whether or not it went to the
+// plotter, the fit question follows.
+GraphNext finish_graph(Console& console, GraphState& graph, std::span<const double> sorted) {
   graph.graph_image = console.save_screen(0, 0, kPixelWidth - 1, kPixelHeight - 1);
-  console.beep();
-  const int key = console.wait_key();
-  return key == 'P' || key == 'p' ? GraphNext::kPlotterDrawing : GraphNext::kFitQuestion;
+  end_graph(console, PlotterKey::kEitherCase, [&] { plot_distribution(console, graph, sorted); });
+  return GraphNext::kFitQuestion;
 }
 
 }  // namespace
+
+void plot_distribution(Console& console, const GraphState& graph, std::span<const double> sorted) {
+  // An empty histogram has no vertical scale: a count step of 0.
+  if (graph.frame.mode == GraphMode::kHistogram && graph.counts.largest_count == 0) {
+    plotter::show_plotter_message(console, "EVERY CELL IS EMPTY: NOTHING TO PLOT");
+    return;
+  }
+  plotter::send_drawing(console, distribution_drawing(graph, sorted));
+}
 
 void show_graph_message(Console& console, std::string_view message) {
   console.cls();
@@ -136,7 +148,7 @@ GraphNext run_histogram(Console& console, GraphState& graph, std::span<const dou
                    .horizontal_caption = data_title};
     graph.fit_answer.clear();
     draw_distribution_graph(console, graph.frame, graph.counts, sorted);
-    return finish_graph(console, graph);
+    return finish_graph(console, graph, sorted);
   }
 }
 
@@ -159,7 +171,7 @@ GraphNext run_empirical_distribution(Console& console, GraphState& graph,
                  .horizontal_caption = std::string(data_title)};
   graph.fit_answer.clear();
   draw_distribution_graph(console, graph.frame, graph.counts, sorted);
-  return finish_graph(console, graph);
+  return finish_graph(console, graph, sorted);
 }
 
 }  // namespace orv

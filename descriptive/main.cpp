@@ -1,6 +1,10 @@
 #include "common/program_runner.h"
 #include "descriptive/velkori.h"
+#include "plotter/plotter_port.h"
 
 int main(int argc, char** argv) {
-  return orv::run_program("VELKORI", argc, argv, orv::velkori::run);
+  return orv::run_program("VELKORI", argc, argv, [](orv::Console& console) {
+    orv::plotter::attach_plotter_port(console);  // ORVANTIS_COM1 is read at each drawing
+    orv::velkori::run(console);
+  });
 }

@@ -43,8 +43,8 @@ void add_box_plot_axis(Drawing& d, const BoxPlotAxis& axis, const BoxPlotScale& 
     d.push_back({"PU;PA", kZone, 1500, kZone, step_y(k), "CP-6.5,-.25;", kEnd});
     d.push_back({"SP3;LB", label(axis.minimum + k * axis.step), kEtx, kEnd});
   }
-  d.push_back({"PU,PA", kZone, 3250, kZone, step_y(4), "CP-2,2.0;LB", "BOX AND WHISKER PLOT",
-               kEtx, kEnd});
+  d.push_back(
+      {"PU,PA", kZone, 3250, kZone, step_y(4), "CP-2,2.0;LB", "BOX AND WHISKER PLOT", kEtx, kEnd});
 }
 
 // The scales of the histogram and distribution-function drawings.
@@ -76,8 +76,7 @@ void add_frame(Drawing& d, const GraphScale& g, const DistributionFrame& frame) 
   d.push_back(plotter::settings_line());
   d.push_back(plotter::velocity_line(kPenVelocity));
   for (int k = 1; k <= 5; ++k)
-    d.push_back({"SP2;PU;PA", kZone, kLeft, kZone, g.division_y(k), "YT;",
-                 kEnd});
+    d.push_back({"SP2;PU;PA", kZone, kLeft, kZone, g.division_y(k), "YT;", kEnd});
   d.push_back({"TL1.5,0;", kEnd});
   for (int k = 1; k <= 5; ++k)
     d.push_back({"PU;PA", kZone, g.division_x(k), kZone, kBottom, "PD;XT;", kEnd});
@@ -89,8 +88,8 @@ void add_dotted_grid(Drawing& d, const GraphScale& g) {
                  g.division_x(k), kZone, kBottom + g.y_scale, kEnd});
   for (int k = 1; k <= 5; ++k) {
     const float y = static_cast<float>(k) * g.y_scale / 5 + kBottom;
-    d.push_back({"PU;PA", kZone, kLeft, kZone, y, "LT1,2;PD;PA", kZone, g.division_x(5), kZone, y,
-                 kEnd});
+    d.push_back(
+        {"PU;PA", kZone, kLeft, kZone, y, "LT1,2;PD;PA", kZone, g.division_x(5), kZone, y, kEnd});
   }
 }
 
@@ -104,14 +103,13 @@ void add_labels_and_captions(Drawing& d, const GraphScale& g, const Distribution
   for (int k = 0; k <= 5; ++k)
     d.push_back({"SP3;PU;PA", kZone, g.division_x(k), kZone, kBottom, "CP-2.5,-1;LB",
                  label(k * g.step + g.minimum), kEtx, kEnd});
-  d.push_back({"PU,PA", kZone, g.centre_x(), kZone, g.top_y(), "CP",
-               centring(frame.title), kZone, 3.5f, "LB", frame.title, kEtx, kEnd});
+  d.push_back({"PU,PA", kZone, g.centre_x(), kZone, g.top_y(), "CP", centring(frame.title), kZone,
+               3.5f, "LB", frame.title, kEtx, kEnd});
   d.push_back({"PU,PA", kZone, kLeft, kZone, g.middle_y(), "DI0,1;CP",
                centring(frame.vertical_caption), kZone, 3.0f, "LB", frame.vertical_caption, kEtx,
                kEnd});
-  d.push_back({"PU,PA", kZone, g.centre_x(), kBottom, "DI;CP",
-               centring(frame.horizontal_caption), kZone, -2.5f, "LB", frame.horizontal_caption,
-               kEtx, kEnd});
+  d.push_back({"PU,PA", kZone, g.centre_x(), kBottom, "DI;CP", centring(frame.horizontal_caption),
+               kZone, -2.5f, "LB", frame.horizontal_caption, kEtx, kEnd});
 }
 
 // The curve's name above the title and its parameters under the name.
@@ -170,8 +168,8 @@ void add_distribution_data(Drawing& d, const GraphScale& g, const GraphState& gr
   d.push_back({"PU;PA", kZone, g.x(sorted.front()), kZone, g.y_scale / nf + kBottom, kEnd});
   for (int i = 1; i <= n; ++i) {
     const float height = static_cast<float>(i) / nf * g.y_scale + kBottom;
-    d.push_back({"SP1;PD;PA", kZone, g.x(sorted[static_cast<std::size_t>(i - 1)]), kZone, height,
-                 kEnd});
+    d.push_back(
+        {"SP1;PD;PA", kZone, g.x(sorted[static_cast<std::size_t>(i - 1)]), kZone, height, kEnd});
   }
   d.push_back({"PU", kOpen});
   if (!graph.curve_fitted()) return;
@@ -179,11 +177,12 @@ void add_distribution_data(Drawing& d, const GraphScale& g, const GraphState& gr
   d.push_back({"PU", kOpen});
 }
 
-void add_histogram_data(Drawing& d, const GraphScale& g, const GraphState& graph,
-                        std::size_t n) {
+void add_histogram_data(Drawing& d, const GraphScale& g, const GraphState& graph, std::size_t n) {
   const HistogramCounts& counts = graph.counts;
   const double width = counts.cell_width;
-  auto cell_left = [&](std::size_t i) { return static_cast<double>(i) * g.x_scale * width + kLeft; };
+  auto cell_left = [&](std::size_t i) {
+    return static_cast<double>(i) * g.x_scale * width + kLeft;
+  };
   auto cell_top = [&](double c) { return kBottom + static_cast<double>(g.y_scale) * c; };
   for (std::size_t i = 0; i < counts.cell_counts.size(); ++i) {
     const double c = counts.cell_counts[i];
@@ -201,9 +200,8 @@ void add_histogram_data(Drawing& d, const GraphScale& g, const GraphState& graph
   }
   if (!graph.curve_fitted()) return;
   const float nf = static_cast<float>(n);
-  add_curve(d, g, graph.curve, [&](float y) {
-    return kBottom + static_cast<double>(g.y_scale * nf * y) * width;
-  });
+  add_curve(d, g, graph.curve,
+            [&](float y) { return kBottom + static_cast<double>(g.y_scale * nf * y) * width; });
 }
 
 void add_legend_line(Drawing& d, int y, std::string_view text, double value) {
@@ -217,17 +215,15 @@ Drawing box_plot_drawing(const BoxPlotState& box, double smallest, double larges
                          std::string_view data_title) {
   const BoxPlotAxis& axis = box.axis;
   const Quartiles& q = box.quartiles;
-  const BoxPlotScale scale{axis.minimum,
-                           static_cast<float>((kTop - kBottom) * 0.25 / axis.step)};
+  const BoxPlotScale scale{axis.minimum, static_cast<float>((kTop - kBottom) * 0.25 / axis.step)};
   Drawing d;
   d.push_back(plotter::initialisation_line(kLeft, kBottom, kRight, kTop));
   add_box_plot_axis(d, axis, scale);
   d.push_back({"PU,PA", kZone, 1500, kZone, scale.y(axis.minimum + 2 * axis.step),
                "DI0,1;CP-2,3.5;LB", data_title, kEtx, kEnd});
   d.push_back({"SP1;PU;PA", 3250, kZone, scale.y(q.lower), kEnd});
-  d.push_back({"PD;PA", kZone, 4750, kZone, scale.y(q.lower), kZone, 4750, kZone,
-               scale.y(q.upper), kZone, 3250, kZone, scale.y(q.upper), kZone, 3250, kZone,
-               scale.y(q.lower), kEnd});
+  d.push_back({"PD;PA", kZone, 4750, kZone, scale.y(q.lower), kZone, 4750, kZone, scale.y(q.upper),
+               kZone, 3250, kZone, scale.y(q.upper), kZone, 3250, kZone, scale.y(q.lower), kEnd});
   d.push_back({"PU;PA", 4000, kZone, scale.y(q.lower), kEnd});
   d.push_back({"PD;PA", 4000, kZone, scale.y(smallest), "PU;PA", 4000, kZone, scale.y(q.upper),
                "PD;PA", 4000, kZone, scale.y(largest), "PU;PA", 3250, kZone, scale.y(q.median),

@@ -75,14 +75,12 @@ Place summary_screen(Session& s) {
   return Place::kDirectory;
 }
 
-Place graph_place(GraphNext next, Place drawing) {
+Place graph_place(GraphNext next) {
   switch (next) {
     case GraphNext::kDirectory:
       return Place::kDirectory;
     case GraphNext::kNotEnoughPoints:
       return Place::kNotEnoughPoints;
-    case GraphNext::kPlotterDrawing:
-      return drawing;
     case GraphNext::kFitQuestion:
       return Place::kFitQuestion;
     case GraphNext::kGoodnessOfFit:
@@ -92,19 +90,16 @@ Place graph_place(GraphNext next, Place drawing) {
 }
 
 Place histogram(Session& s) {
-  return graph_place(run_histogram(s.console, s.graph, s.data.observations, s.data.title),
-                     Place::kDistributionDrawing);
+  return graph_place(run_histogram(s.console, s.graph, s.data.observations, s.data.title));
 }
 
 Place empirical_distribution(Session& s) {
   return graph_place(
-      run_empirical_distribution(s.console, s.graph, s.data.observations, s.data.title),
-      Place::kDistributionDrawing);
+      run_empirical_distribution(s.console, s.graph, s.data.observations, s.data.title));
 }
 
 Place fit_question(Session& s) {
-  return graph_place(run_fit_question(s.console, s.graph, s.data.observations, s.stats),
-                     Place::kDistributionDrawing);
+  return graph_place(run_fit_question(s.console, s.graph, s.data.observations, s.stats));
 }
 
 Place goodness_of_fit_screen(Session& s) {
@@ -113,24 +108,11 @@ Place goodness_of_fit_screen(Session& s) {
 }
 
 Place box_plot(Session& s) {
-  return graph_place(run_box_plot(s.console, s.box, s.data.observations, s.data.title),
-                     Place::kBoxPlotDrawing);
+  return graph_place(run_box_plot(s.console, s.box, s.data.observations, s.data.title));
 }
 
 Place percentiles(Session& s) {
   run_percentiles(s.console, s.data.observations);
-  return Place::kDirectory;
-}
-
-// Until the plotter drawings are in, "P" says so and the dialogue goes on as after one.
-Place distribution_drawing(Session& s) {
-  show_graph_message(s.console, "THE PLOTTER DRAWING IS NOT AVAILABLE YET");
-  return s.graph.curve_fitted() ? graph_place(after_fitted_curve(s.graph), Place::kDirectory)
-                                : Place::kFitQuestion;
-}
-
-Place box_plot_drawing(Session& s) {
-  show_graph_message(s.console, "THE PLOTTER DRAWING IS NOT AVAILABLE YET");
   return Place::kDirectory;
 }
 
@@ -150,7 +132,7 @@ Place exit_program(Session& s) {
   exit_system(s.console);
 }
 
-constexpr PlaceTable<Place, Session, 16> kPlaces = {{
+constexpr PlaceTable<Place, Session, 14> kPlaces = {{
     {Place::kStart, start_screen},
     {Place::kFileDirectory, file_directory},
     {Place::kSummarise, summarise_new_data},
@@ -162,8 +144,6 @@ constexpr PlaceTable<Place, Session, 16> kPlaces = {{
     {Place::kEmpiricalDistribution, empirical_distribution},
     {Place::kFitQuestion, fit_question},
     {Place::kGoodnessOfFit, goodness_of_fit_screen},
-    {Place::kDistributionDrawing, distribution_drawing},
-    {Place::kBoxPlotDrawing, box_plot_drawing},
     {Place::kNotEnoughPoints, not_enough_points},
     {Place::kMainDirectory, main_directory},
     {Place::kExit, exit_program},

@@ -24,8 +24,6 @@ enum class Place {
   kEmpiricalDistribution,
   kFitQuestion,
   kGoodnessOfFit,
-  kDistributionDrawing,
-  kBoxPlotDrawing,
   kNotEnoughPoints,
   kMainDirectory,
   kExit,

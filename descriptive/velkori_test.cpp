@@ -8,6 +8,7 @@
 #include "common/testing/program_run.h"
 #include "common/testing/scratch_folder.h"
 #include "common/testing/scripted_session.h"
+#include "plotter/plotter_port.h"
 
 namespace orv {
 namespace {
@@ -35,7 +36,13 @@ class VelkoriTest : public testing::ScratchFolderTest {
   std::string run(const std::string& script) {
     session =
         std::make_unique<ScriptedSession>(script, testing::SessionOptions{.program = "VELKORI"});
-    return session->run([&](Console& console) { velkori::run(console, store); });
+    return session->run([&](Console& console) {
+      // Drawings go to numbered files in the scratch folder.
+      console.set_serial_opener([](std::string_view settings) {
+        return plotter::open_plotter_port(std::nullopt, settings);
+      });
+      velkori::run(console, store);
+    });
   }
   std::vector<Frame> frames() const { return session->frames(); }
   void save(const std::string& name, std::initializer_list<double> values) {
@@ -157,6 +164,54 @@ TEST_F(VelkoriTest, DataAndObservationsTitlesSwap) {
   EXPECT_EQ(graphs[1].text(23, 17, 12), "OBSERVATIONS");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(graphs[2].text(11 + i, 1, 1), std::string(1, "DATA"[i]));
   EXPECT_EQ(graphs[3].text(23, 21, 4), "DATA");
+}
+
+// The typical run: a loaded data set, its histogram on the plotter, a normal curve over it
+// on the plotter too, the test, the directory.
+TEST_F(VelkoriTest, HistogramPlottedThenFittedPlottedAndTested) {
+  save("TEN", {9.9, 1, 4, 4, 5, 6, 7, 8, 9, 9.5});
+  EXPECT_EQ(run("\n3\nTEN\n\n2\n0,10,5\nP\np\ny\n1\nn\np\nx\n\n"), "EOF");
+  const std::vector<Frame> f = frames();
+  std::vector<const Frame*> plotted;
+  for (const Frame& frame : f)
+    if (frame.header.find(" plot plots/") != std::string::npos) plotted.push_back(&frame);
+  ASSERT_EQ(plotted.size(), 2u);
+  EXPECT_EQ(plotted[0]->header, "=== VELKORI graphics 320x200 wait key plot plots/plot-0001.hpgl");
+  EXPECT_EQ(plotted[1]->header, "=== VELKORI graphics 320x200 wait key plot plots/plot-0002.hpgl");
+  // A key after a drawing made before any fit, "p" included, leads to the fit question.
+  EXPECT_EQ(testing::times_asked(f, "WOULD YOU LIKE TO FIT A CURVE TO YOUR HISTOGRAM (Y OR N)"), 1);
+  const std::string first = folder_.contents("plots/plot-0001.hpgl");
+  EXPECT_TRUE(first.starts_with("SP2;LT;PU;PA   1000          6500 PD;PA"));
+  EXPECT_TRUE(first.ends_with("SP4;FT3,200,45;RA            9000  5400 SP0;DF\r\n"));
+  EXPECT_EQ(first.find("NORMAL DISTRIBUTION"), std::string::npos);
+  const std::string second = folder_.contents("plots/plot-0002.hpgl");
+  EXPECT_NE(second.find("LBNORMAL DISTRIBUTION\x03"), std::string::npos);
+  EXPECT_NE(second.find("LBMEAN =  6.34\x03LB  STD. DEV =  2.873326\x03"), std::string::npos);
+  EXPECT_GT(f[f.size() - 2].find_row("EQUIPROBABLE CELLS GOODNESS OF FIT TEST"), 0);
+  EXPECT_EQ(f.back().row(2), kDirectoryRow);
+}
+
+TEST_F(VelkoriTest, BoxPlotOnThePlotterThenTheDirectory) {
+  save("TEN", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  EXPECT_EQ(run("\n3\nTEN\n\n3\np\nx\n"), "EOF");
+  const std::string bytes = folder_.contents("plots/plot-0001.hpgl");
+  EXPECT_TRUE(
+      bytes.starts_with("SP2;IN;IP      1000          1000          9000          6500 \r\n"));
+  EXPECT_NE(bytes.find("LBBOX AND WHISKER PLOT\x03"), std::string::npos);
+  EXPECT_NE(bytes.find("DI0,1;CP-2,3.5;LBDATA\x03"), std::string::npos);
+  EXPECT_TRUE(bytes.ends_with("SP0;DF;\r\n"));
+  EXPECT_EQ(frames().back().row(2), kDirectoryRow);
+}
+
+TEST_F(VelkoriTest, AnEmptyHistogramIsNotPlotted) {
+  save("TEN", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  EXPECT_EQ(run("\n3\nTEN\n\n2\n50,60,4\np\n\n\n"), "EOF");
+  const std::vector<Frame> f = frames();
+  // The line stands on the graph until a key, then the graph waits for one more.
+  EXPECT_EQ(f[f.size() - 3].row(25), "EVERY CELL IS EMPTY: NOTHING TO PLOT");
+  EXPECT_EQ(f[f.size() - 2].row(25), "");
+  EXPECT_FALSE(folder_.exists("plots/plot-0001.hpgl"));
+  EXPECT_EQ(f.back().row(3), "WOULD YOU LIKE TO FIT A CURVE TO YOUR HISTOGRAM (Y OR N)?");
 }
 
 TEST_F(VelkoriTest, FourTypedObservationsAreNotEnoughPoints) {

@@ -5,10 +5,11 @@ namespace {
 
 constexpr int kMessageColor = 11;
 
-// The message on the bottom row of the graph until a key, then the row as it was (its
-// pixels and its first 40 cells, all that the message covers); the graph screen is never
-// left with a stray line on it.
-void show_failure(Console& console, const std::string& message) {
+}  // namespace
+
+// The graph screen is never left with a stray line on it: the row is put back whole (its
+// pixels and its first 40 cells, all that the message covers).
+void show_plotter_message(Console& console, const std::string& message) {
   const ScreenModel& screen = console.screen();
   const int cursor_row = screen.cursor_row, cursor_column = screen.cursor_column;
   const int color = screen.text_color;
@@ -22,8 +23,6 @@ void show_failure(Console& console, const std::string& message) {
   console.set_color(color);
   console.locate(cursor_row, cursor_column, cursor_visible);
 }
-
-}  // namespace
 
 Status write_drawing(SerialOutput& port, const Drawing& drawing) {
   LineWriter writer;
@@ -52,7 +51,7 @@ SendOutcome send_drawing(Console& console, const Drawing& drawing) {
   if (outcome.sent) {
     console.tell_plot_destination(outcome.destination);
   } else {
-    show_failure(console, outcome.error);
+    show_plotter_message(console, outcome.error);
   }
   return outcome;
 }

@@ -29,6 +29,10 @@ struct SendOutcome {
 /// Either way the caller goes on as after a finished drawing.
 SendOutcome send_drawing(Console& console, const Drawing& drawing);
 
+/// `message` in colour 11 on the bottom row of the graph until a key, then the row as it
+/// was: how a drawing that is not sent says why.
+void show_plotter_message(Console& console, const std::string& message);
+
 /// Sends `drawing` to an open port, one print per line; the first failure stops it.
 Status write_drawing(SerialOutput& port, const Drawing& drawing);
 
