@@ -1,6 +1,7 @@
 #include "plotter/svg_picture.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace orv::plotter {
@@ -68,26 +69,22 @@ void append_stroke(std::string& out, const Stroke& stroke) {
   out += "\"/>\n";
 }
 
+// Each character stands in its own cell, as a plotter draws it, whatever the font's own
+// widths: one text element a character, turned with the line.
 void append_text(std::string& out, const PlotText& text) {
-  const double length = text.advance * static_cast<double>(text.text.size());
-  // A label's pen position is the lower left of its first cell; a symbol stands centred.
-  PlotPoint at = text.at;
-  std::string anchor;
-  if (text.centred) {
-    at.y -= text.char_height / 2;
-    anchor = " text-anchor=\"middle\"";
+  const double radians = text.angle * 3.14159265358979323846 / 180;
+  const std::string size = num(text.char_height / kCapitalHeight);
+  out += "<g fill=\"" + pen_color(text.pen) + "\" font-size=\"" + size + "\"" +
+         (text.centred ? " text-anchor=\"middle\"" : "") + ">";
+  for (std::size_t i = 0; i < text.text.size(); ++i) {
+    const double along = static_cast<double>(i) * text.advance;
+    PlotPoint at{text.at.x + along * std::cos(radians), text.at.y + along * std::sin(radians)};
+    if (text.centred) at.y -= text.char_height / 2;
+    out += "<text x=\"" + num(at.x) + "\" y=\"" + num(kPageHeight - at.y) + "\"";
+    if (text.angle != 0) out += " transform=\"rotate(" + num(-text.angle) + " " + point(at) + ")\"";
+    out += ">" + escaped(text.text.substr(i, 1)) + "</text>";
   }
-  out += "<text x=\"" + num(at.x) + "\" y=\"" + num(kPageHeight - at.y) + "\"" + anchor +
-         " fill=\"" + pen_color(text.pen) + "\" font-size=\"" +
-         num(text.char_height / kCapitalHeight) + "\"";
-  if (!text.centred) {
-    out += " textLength=\"" + num(length - (text.advance - text.char_width)) +
-           "\" lengthAdjust=\"spacingAndGlyphs\"";
-  }
-  if (text.angle != 0) {
-    out += " transform=\"rotate(" + num(-text.angle) + " " + point(at) + ")\"";
-  }
-  out += ">" + escaped(text.text) + "</text>\n";
+  out += "</g>\n";
 }
 
 }  // namespace

@@ -32,15 +32,15 @@ TEST(SvgPicture, ElementsOfADrawing) {
        "stroke=\"#d00000\" stroke-dasharray=\"0 194.2\""},
       {"dashed lines", "IP1000,1000,9000,6500;SP1;LT3;PU;PA0,0;PD;PA100,0;",
        "stroke-dasharray=\"271.8 116.5\""},
-      {"a label spans its character cells", "SP3;SI.2,.3;PU;PA1000,1000;LBAB\x03",
-       "<text x=\"1000\" y=\"7400\" fill=\"#008000\" font-size=\"166.7\" textLength=\"200\" "
-       "lengthAdjust=\"spacingAndGlyphs\">AB</text>"},
-      {"text upwards is turned about its start", "SP3;DI0,1;PU;PA100,200;LBX\x03",
-       "transform=\"rotate(-90 100,8200)\">X</text>"},
-      {"markup in a label is escaped", "SP1;LB<a & \"b\">\x03",
-       ">&lt;a &amp; &quot;b&quot;&gt;</text>"},
+      {"each character of a label stands in its own cell", "SP3;SI.2,.3;PU;PA1000,1000;LBAB\x03",
+       "<g fill=\"#008000\" font-size=\"166.7\"><text x=\"1000\" y=\"7400\">A</text>"
+       "<text x=\"1120\" y=\"7400\">B</text></g>"},
+      {"text upwards runs up the page, each character turned", "SP3;DI0,1;PU;PA100,200;LBXY\x03",
+       "<text x=\"100\" y=\"8200\" transform=\"rotate(-90 100,8200)\">X</text>"
+       "<text x=\"100\" y=\"8086\" transform=\"rotate(-90 100,8086)\">Y</text>"},
+      {"markup in a label is escaped", "SP1;LB<a & \"b\">\x03", ">&amp;</text>"},
       {"a symbol is centred on its point", "SP4;SM*;PU;PA500,500;",
-       "<text x=\"500\" y=\"7954\" text-anchor=\"middle\""},
+       "text-anchor=\"middle\"><text x=\"500\" y=\"7954\">*</text>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
