@@ -41,8 +41,6 @@ Gray read_gray(const std::string& path) {
   if (!png_image_begin_read_from_file(&image, path.c_str())) return gray;
   image.format = PNG_FORMAT_GRAY;
   gray.pixels.resize(PNG_IMAGE_SIZE(image));
-  png_color white{255, 255, 255};
-  (void)white;
   if (!png_image_finish_read(&image, nullptr, gray.pixels.data(), 0, nullptr)) return gray;
   gray.width = static_cast<int>(image.width);
   gray.height = static_cast<int>(image.height);
