@@ -28,7 +28,7 @@ configure() {
 
 # Builds the given targets (all when none), one line a compiled file or linked program.
 build_targets() {
-  local log="$build/build.log" targets=() news="rebuilding what changed"
+  local log="$build/build.log" targets=() news="building what is new or changed"
   for t in "$@"; do targets+=(--target "$t"); done
   [ -x "$build/bin/title" ] || news="building everything once (a minute or a few)"
   if ! cmake --build "$build" -j "$(nproc)" "${targets[@]}" 2>&1 | tee "$log" | awk -v news="$news" '
