@@ -121,6 +121,22 @@ TEST_F(YorvaneTest, From159SubgroupsTheStepIs100AndTheDataFillTheLeftThird) {
   }
 }
 
+TEST_F(YorvaneTest, CapitalPSendsTheChartToThePlotterAndWaitsForOneMoreKey) {
+  EXPECT_EQ(run(typed({".03", ".05", ".02", ".06", ".04"}) + "1\n1\n100\n.04\nP\n"), "EOF");
+  const std::vector<Frame> f = frames();
+  ASSERT_GE(f.size(), 2u);
+  EXPECT_EQ(f.back().header, "=== YORVANE graphics 320x200 wait key plot plot.hpgl");
+  EXPECT_TRUE(f.back().find_row("subgroup number"));
+  const std::string sent = folder_.contents("plot.hpgl");
+  EXPECT_TRUE(
+      sent.starts_with("SP2;IN;IP      1000          1000          9000          6500 \r\n"));
+  EXPECT_NE(sent.find("CP-2,2.0;LBP-CHART\x03\r\n"), std::string::npos);
+  EXPECT_TRUE(sent.ends_with("SP0;DF;\r\n"));
+  // After the key the report follows.
+  EXPECT_EQ(run(typed({".03", ".05", ".02", ".06", ".04"}) + "1\n1\n100\n.04\nP\n\n"), "EOF");
+  EXPECT_TRUE(frames().back().find_row("SUMMARY REPORT"));
+}
+
 TEST_F(YorvaneTest, LowerCasePGoesOnToTheReportAndTheReportShowsTheValueTexts) {
   EXPECT_EQ(run(typed({".03", ".04", ".05"}) + "1\n1\n100\n.04\np\n"), "EOF");
   const std::vector<Frame> f = frames();
@@ -134,6 +150,7 @@ TEST_F(YorvaneTest, LowerCasePGoesOnToTheReportAndTheReportShowsTheValueTexts) {
                               {24, 27, 15, "Press ENTER To Continue"},
                           });
   EXPECT_EQ(f.back().header, "=== YORVANE text 80x25 cursor 24,50 hidden wait key");
+  EXPECT_FALSE(folder_.exists("plot.hpgl"));
 }
 
 // Five typed samples; their overall fraction is 25 / 540 and the range 0 to the upper

@@ -1,6 +1,10 @@
 #include "attribute/yorvane.h"
 #include "common/program_runner.h"
+#include "plotter/plotter_port.h"
 
 int main(int argc, char** argv) {
-  return orv::run_program("YORVANE", argc, argv, orv::yorvane_main);
+  return orv::run_program("YORVANE", argc, argv, [](orv::Console& console) {
+    orv::plotter::attach_plotter_port(console);
+    orv::yorvane_main(console);
+  });
 }

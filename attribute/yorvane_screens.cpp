@@ -3,6 +3,7 @@
 #include <array>
 
 #include "attribute/chart_dialogues.h"
+#include "attribute/chart_drawing.h"
 #include "attribute/chart_screen.h"
 #include "attribute/subgroup_removal.h"
 #include "attribute/summary_report.h"
@@ -11,6 +12,7 @@
 #include "common/program.h"
 #include "common/start_screen.h"
 #include "datastore/file_directory_variants.h"
+#include "plotter/send_drawing.h"
 
 namespace orv {
 
@@ -131,7 +133,10 @@ Place ask_parameters(AttributeState& s) { return run_parameters(s); }
 Place enter_samples(AttributeState& s) { return run_sample_entry(s); }
 
 Place show_chart_and_report(AttributeState& s) {
-  const ChartLayout layout = show_chart(s.console, s.chart, nullptr);
+  const ChartLayout layout = show_chart(s.console, s.chart, [&](const ChartLayout& drawn) {
+    // A failure has been told on the screen; the chart waits for its key either way.
+    (void)plotter::send_drawing(s.console, chart_drawing(s.chart, drawn));
+  });
   show_summary_report(s.console, s.chart, layout.axis.picture);
   return s.chart.limit_mode == LimitMode::kConstant ? Place::kRemoval : Place::kAttributeDirectory;
 }

@@ -10,6 +10,7 @@
 #include "attribute/yorvane.h"
 #include "common/testing/scratch_folder.h"
 #include "common/testing/scripted_session.h"
+#include "plotter/plotter_port.h"
 
 namespace orv {
 
@@ -22,10 +23,14 @@ class YorvaneTest : public testing::ScratchFolderTest {
   DataStore store{false, 255};
   std::unique_ptr<testing::ScriptedSession> session;
 
-  /// How the session of `script` ended, as ScriptedSession::run says.
-  std::string run(const std::string& script) {
+  /// How the session of `script` ended, as ScriptedSession::run says. Drawings for the
+  /// plotter are appended to the file `plot_file` of the scratch folder.
+  std::string run(const std::string& script, const std::string& plot_file = "plot.hpgl") {
     session = std::make_unique<testing::ScriptedSession>(
         script, testing::SessionOptions{.program = "YORVANE", .pixels = true});
+    session->console().set_serial_opener([plot_file](std::string_view settings) {
+      return plotter::open_plotter_port(plot_file, settings);
+    });
     return session->run([&](Console& console) { yorvane_main(console, store); });
   }
   std::vector<Frame> frames() const { return session->frames(); }
