@@ -53,6 +53,31 @@ TEST(ChainedSession, MainStartsAnAnalysisAndComesBackFromAMissingOne) {
   EXPECT_EQ(frames[3].header.rfind("=== VELKORI ", 0), 0u) << frames[3].header;
 }
 
+// The typical run: from the title to the descriptive statistics, ten typed observations,
+// their histogram, the plotter, a normal curve and its goodness-of-fit test, the exit.
+TEST(ChainedSession, HistogramPlottedFittedAndTested) {
+  ScratchFolder folder;
+  ProgramRun run = run_program_with(
+      "title",
+      "\n1\n\n2\nN\n1\n4\n4\n5\n6\n7\n8\n9\n9.5\n9.9\n\n2\n0,10,5\nP\nx\nY\n1\nN\nx\n\n8\n",
+      folder.path().string(), {{"ORVANTIS_COM1", ""}});
+  EXPECT_EQ(run.exit_status, 0);
+  const std::vector<Frame> frames = frames_of(run.output);
+  std::vector<std::string> headers;
+  for (const Frame& frame : frames)
+    if (frame.header.starts_with("=== VELKORI graphics")) headers.push_back(frame.header);
+  EXPECT_EQ(headers, (std::vector<std::string>{
+                         "=== VELKORI graphics 320x200 wait key beep 1",  // start screen
+                         "=== VELKORI graphics 320x200 wait key beep 1",  // histogram
+                         "=== VELKORI graphics 320x200 wait key plot plots/plot-0001.hpgl",
+                         "=== VELKORI graphics 320x200 wait key beep 1",  // the curve over it
+                     }));
+  EXPECT_EQ(frames_showing(frames, " 5  EQUIPROBABLE CELLS GOODNESS OF FIT TEST"), 1);
+  EXPECT_EQ(frames_showing(frames, "PROBABILITY OF A LARGER VALUE = 0.73576"), 1);
+  EXPECT_EQ(run.output.find("end of input"), std::string::npos);  // the EXIT entry ended it
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "plots/plot-0001.hpgl"));
+}
+
 TEST(ChainedSession, SnapshotsOfGraphicsScreensArePngFiles) {
   ScratchFolder folder;
   ProgramRun run =

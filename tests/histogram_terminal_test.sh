@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The typical run of the descriptive statistics at a real terminal (a tmux pane): a loaded
+# example data set, its histogram, the plotter, a normal curve, the goodness-of-fit test,
+# the directory, the exit.
+set -euo pipefail
+bin=$1
+socket="orvantis-histogram-test-$$"
+work=$(mktemp -d)
+tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tmux_ kill-server 2>/dev/null || true
+  rm -rf "$work" 2>/dev/null || { sleep 0.5; rm -rf "$work" 2>/dev/null; } || true
+}
+trap cleanup EXIT
+
+screen() { tmux_ capture-pane -p -t t; }
+wait_for() {  # text, seconds
+  local deadline=$((SECONDS + $2))
+  until screen | grep -qF -- "$1"; do
+    if [ $SECONDS -ge $deadline ]; then
+      echo "FAIL: '$1' did not appear; the screen was:"; screen; exit 1
+    fi
+    sleep 0.1
+  done
+}
+send() { tmux_ send-keys -t t "$@"; }
+
+tmux_ new-session -d -x 100 -y 30 -s t "env -i PATH=/usr/bin:/bin TERM=xterm-256color HOME=$work HISTFILE=/dev/null bash --norc --noprofile"
+send "cd $work && $bin/orvantis examples >/dev/null && echo SHELL-WAS-HERE" Enter
+wait_for SHELL-WAS-HERE 10
+send "ORVANTIS_GRAPHICS=blocks ORVANTIS_COM1= $bin/orvantis; echo PROGRAM-ENDED" Enter
+wait_for "K A L I M B R O" 10
+send Enter
+wait_for "MAIN DIRECTORY" 10
+send "1" Enter
+wait_for "D E S C R I P T I V E" 10
+send Enter
+wait_for "FILE DIRECTORY" 10
+send "3" Enter
+wait_for "FILLWEIGHT" 10
+send "FILLWEIGHT" Enter
+sleep 0.3
+send Enter
+wait_for "DESCRIPTIVE STATISTICS DIRECTORY" 10
+send "2" Enter
+wait_for "HISTOGRAM ANALYSIS" 10
+send "480,520,8" Enter
+wait_for "H I S T O G R A M" 10
+send "P"
+# After the drawing the graph waits for one more key, then the fit question.
+for _ in $(seq 50); do [ -e "$work/plots/plot-0001.hpgl" ] && break; sleep 0.1; done
+[ -e "$work/plots/plot-0001.hpgl" ] || { echo "FAIL: no drawing was made"; screen; exit 1; }
+send x
+wait_for "WOULD YOU LIKE TO FIT A CURVE TO YOUR HISTOGRAM (Y OR N)?" 10
+send "Y" Enter
+wait_for "POSSIBLE CURVE FITS:" 10
+send "1" Enter
+wait_for "NORMAL CURVE FIT" 10
+send "N" Enter
+wait_for "H I S T O G R A M" 10
+send x
+wait_for "EQUIPROBABLE CELLS GOODNESS OF FIT TEST" 10
+wait_for "PROBABILITY OF A LARGER VALUE =" 5
+send Enter
+wait_for "DESCRIPTIVE STATISTICS DIRECTORY" 10
+send "8" Enter
+wait_for PROGRAM-ENDED 10
+grep -q "SP0;DF" "$work/plots/plot-0001.hpgl" || { echo "FAIL: the drawing is not whole"; exit 1; }
+echo PASS
