@@ -12,7 +12,7 @@ void draw_menu(Console& console, const NumberedMenu& menu,
   if (menu.heading_located) {
     console.locate(2, menu.heading_column);
   } else {
-    console.print_line();
+    for (int i = 0; i < menu.empty_lines_before_heading; ++i) console.print_line();
     console.print_tab(menu.heading_column);
   }
   console.print_line(menu.heading);
@@ -52,9 +52,10 @@ std::size_t choose_numbered(Console& console, const NumberedMenu& menu,
                             std::span<const std::string_view> entries) {
   for (;;) {
     draw_menu(console, menu, entries);
-    const std::size_t number = menu.single_precision
-                                   ? read_selection<float>(console, menu, entries.size())
-                                   : read_selection<double>(console, menu, entries.size());
+    const std::size_t number =
+        menu.whole_number       ? read_selection<int>(console, menu, entries.size())
+        : menu.single_precision ? read_selection<float>(console, menu, entries.size())
+                                : read_selection<double>(console, menu, entries.size());
     if (number != 0) return number - 1;
   }
 }

@@ -17,6 +17,7 @@ namespace orv {
 struct NumberedMenu {
   std::string_view heading;
   int heading_column = 1;
+  int empty_lines_before_heading = 1;  ///< the heading's row is one more (unless located)
   /// true: the heading is placed by locate, so the blanks before it keep the colour of the
   /// cleared screen; false: it is tabbed to, and those blanks are in colour 15.
   bool heading_located = false;
@@ -27,6 +28,9 @@ struct NumberedMenu {
   /// again with "? " alone.
   bool prompt_on_redo = true;
   bool single_precision = true;  ///< the selection is read as a float (false: a double)
+  /// The selection is read as a whole number, rounded halves upward (so 2.5 chooses 3);
+  /// this wins over single_precision.
+  bool whole_number = false;
   int color_after = 10;          ///< the colour set after each answer
 };
 

@@ -67,6 +67,25 @@ TEST(NumberedMenu, WhatDiffersFromMenuToMenu) {
       {.heading = "H", .entry_column = 1, .empty_lines_before_prompt = 3, .prompt = "SELECTION "});
   EXPECT_EQ(spaced.row_text(12), "");
   EXPECT_EQ(spaced.row_text(13), "SELECTION ?");
+
+  ScriptedSession lower("");
+  choose(lower, {.heading = "H", .heading_column = 3, .empty_lines_before_heading = 3});
+  testing::expect_placed(lower, {{4, 3, 15, "H"}, {7, 1, 10, "1.  ONE"}, {14, 1, 15, "SELECTION? "}});
+}
+
+TEST(NumberedMenu, AWholeNumberSelectionIsRoundedHalvesUpward) {
+  const NumberedMenu whole = {.heading = "H", .whole_number = true};
+  const struct {
+    const char* script;
+    std::optional<int> value;
+  } cases[] = {
+      {"2.5\n", 30}, {"0.5\n", 10}, {"1.4\n", 10}, {"3.5\n", std::nullopt}, {"-0.4\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    ScriptedSession s(c.script);
+    EXPECT_EQ(choose(s, whole), c.value);
+  }
 }
 
 TEST(NumberedMenu, OnlyAnExactEntryNumberIsTaken) {

@@ -165,19 +165,19 @@ ProbabilityPlot prepare_weibull(DistributionKind kind, std::span<const double> s
   return plot;
 }
 
-std::optional<PlotRefusal> count_refusal(std::size_t observation_count) {
-  if (observation_count < 2) return PlotRefusal::kTooFewPoints;
+std::optional<PlotRefusal> data_refusal(std::span<const double> sorted) {
+  if (sorted.size() < 2) return PlotRefusal::kTooFewPoints;
+  // Equal values leave the spread and the slope to rounding: refused before either is used.
+  if (sorted.front() == sorted.back()) return PlotRefusal::kNoSpread;
   return std::nullopt;
 }
 
 std::optional<PlotRefusal> plot_refusal(const ProbabilityPlot& plot) {
-  if (auto refusal = count_refusal(plot.plot_values.size())) return refusal;
+  if (auto refusal = data_refusal(plot.plot_values)) return refusal;
   const bool positions_inside =
       std::all_of(plot.plotting_positions.begin(), plot.plotting_positions.end(),
                   [](double p) { return p > 0.0 && p < 1.0; });
   if (!positions_inside || !all_finite(plot.plot_scores)) return PlotRefusal::kCensoredCount;
-  // Equal values leave the spread and the slope to rounding: refused before either is used.
-  if (plot.plot_values.front() == plot.plot_values.back()) return PlotRefusal::kNoSpread;
   if (!all_finite(plot.plot_values) || !estimates_usable(plot)) return PlotRefusal::kNoSpread;
   return std::nullopt;
 }

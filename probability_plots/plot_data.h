@@ -79,8 +79,9 @@ enum class PlotRefusal {
   kCensoredCount,  ///< the censored count leaves a position at or beyond 0 or 1
 };
 
-/// Fewer than two observations cannot be plotted.
-std::optional<PlotRefusal> count_refusal(std::size_t observation_count);
+/// What no plot of these ascending observations can get past: fewer than two of them, or
+/// all equal.
+std::optional<PlotRefusal> data_refusal(std::span<const double> sorted);
 /// What makes a prepared plot unusable: a position outside (0, 1) or a score that is not
 /// finite (the censored count), or an estimate that is not finite or a spread or slope
 /// that is not positive (no spread). None for a plot that can be drawn.

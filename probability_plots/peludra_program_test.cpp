@@ -1,0 +1,100 @@
+// The built program, run headless with pixel rows in its frames, over data sets in a
+// folder of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/testing/program_run.h"
+#include "common/testing/scratch_folder.h"
+#include "common/testing/transcript.h"
+
+namespace orv {
+namespace {
+
+using ::orv::testing::Frame;
+
+class PeludraProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.write_lines("FILES", {"\"UPTO75\"", "\"UPTO21\"", "\"TENS\""});
+    folder_.write_lines("MASTER", {"\"UPTO75\"", "\"UPTO21\"", "\"TENS\""});
+    folder_.write_lines("UPTO75", counting(75));
+    folder_.write_lines("UPTO21", counting(21));
+    folder_.write_lines("TENS", {"40", "10", "20", "30"});
+  }
+
+  static std::vector<std::string> counting(int n) {
+    std::vector<std::string> lines;
+    for (int i = n; i >= 1; --i) lines.push_back(std::to_string(i));
+    return lines;
+  }
+
+  // The graphics frames of a run from the title screen with `script`.
+  std::vector<Frame> graphs(const std::string& script) {
+    const ::orv::testing::ProgramRun run =
+        ::orv::testing::run_program_with("peludra", "\n" + script, ".", {{"ORVANTIS_PIXELS", "1"}});
+    EXPECT_EQ(run.exit_status, 0);
+    std::vector<Frame> frames;
+    for (Frame& frame : ::orv::testing::frames_of(run.output)) {
+      if (frame.header.find(" graphics ") != std::string::npos && frame.pixels.size() == 200)
+        frames.push_back(std::move(frame));
+    }
+    return frames;
+  }
+
+  ::orv::testing::ScratchFolder folder_;
+};
+
+TEST_F(PeludraProgram, WeibullPlotOfSeventyFivePointsReachesBelowTheAxis) {
+  const std::vector<Frame> frames = graphs("3\nUPTO75\n3\n1\n");
+  ASSERT_EQ(frames.size(), 2u);  // the title and the graph
+  const Frame& graph = frames[1];
+  EXPECT_EQ(graph.text(1, 19, 12), "WEIBULL PLOT");
+  // The vertical axis at x = 60 from y = 8 to 175; the horizontal one at y = 175.
+  for (int y : {8, 100, 174}) EXPECT_EQ(graph.pixels[static_cast<std::size_t>(y)][60], '2') << y;
+  EXPECT_EQ(graph.pixels[7][60], '0');
+  EXPECT_EQ(graph.pixels[175][316], '2');
+  EXPECT_EQ(graph.pixels[175][317], '0');
+  // Dotted rows and columns of the grid.
+  EXPECT_EQ(graph.pixels[32][65], '2');
+  EXPECT_EQ(graph.pixels[32][66], '0');
+  EXPECT_EQ(graph.pixels[13][124], '2');
+  EXPECT_EQ(graph.pixels[14][124], '0');
+  // The first point (ln 1, score below -5) is centred on the axis row: its fill is there
+  // and its ring reaches the row below the axis.
+  const std::string& axis_row = graph.pixels[175];
+  const std::size_t fill = axis_row.find('3');
+  ASSERT_NE(fill, std::string::npos);
+  EXPECT_EQ(fill, 72u);  // ln 1 on an axis from -0.22
+  EXPECT_EQ(graph.pixels[176][fill], '1');
+  EXPECT_EQ(graph.text(25, 22, 4), "ln x");
+}
+
+TEST_F(PeludraProgram, DataLabelsOfBothNormalGraphs) {
+  // 1 to 21: axis from exactly 0 to 22 in steps of 5.5; the last label, 22, is whole.
+  std::vector<Frame> frames = graphs("3\nUPTO21\n1\n1\n\n\nN\n2\n");
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[1].text(23, 7, 3), " 0 ");
+  EXPECT_EQ(frames[1].text(23, 37, 4), " 22 ");
+  EXPECT_EQ(frames[2].text(22, 5, 3), "  0");
+  EXPECT_EQ(frames[2].text(3, 5, 3), " 22");
+  // 10 to 40: low 8.5, labels in hundredths; the last, 41.5, from column 36.
+  frames = graphs("3\nTENS\n1\n1\n");
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[1].text(23, 7, 5), " 8.50");
+  EXPECT_EQ(frames[1].text(23, 36, 5), "41.50");
+}
+
+TEST_F(PeludraProgram, LognormalCaptionReadsDownwards) {
+  const std::vector<Frame> frames = graphs("3\nTENS\n2\n2\n");
+  ASSERT_EQ(frames.size(), 2u);
+  const Frame& graph = frames[1];
+  EXPECT_EQ(graph.text(1, 15, 14), "LOGNORMAL PLOT");
+  std::string caption;
+  for (int row = 11; row <= 15; ++row) caption += graph.text(row, 1, 1);
+  EXPECT_EQ(caption, "log x");
+}
+
+}  // namespace
+}  // namespace orv

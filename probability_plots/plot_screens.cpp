@@ -1,0 +1,306 @@
+#include "probability_plots/plot_screens.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/closing_wait.h"
+#include "common/numbered_menu.h"
+#include "common/program.h"
+#include "common/start_screen.h"
+#include "datastore/file_directory_variants.h"
+#include "probability_plots/parameter_estimates.h"
+
+namespace orv {
+namespace {
+
+constexpr std::array<StartLine, 2> kStartLines = {{
+    {.row = 8, .column = 14, .text = "PROBABILITY"},
+    {.row = 10, .column = 17, .text = "PLOTS"},
+}};
+
+// An entry of the probability plot directory: a kind to plot, or a place to go.
+struct KindEntry {
+  std::string_view text;
+  std::optional<DistributionKind> kind;
+  Place place;
+};
+
+// Choosing a kind leads through its checks; the place of those entries is not used.
+constexpr std::array<KindEntry, 7> kPlotDirectoryEntries = {{
+    {"1.  NORMAL PLOTS", DistributionKind::kNormal, Place::kPlotDirectory},
+    {"2.  LOGNORMAL PLOTS", DistributionKind::kLognormal, Place::kPlotDirectory},
+    {"3.  WEIBULL PLOTS", DistributionKind::kWeibull, Place::kPlotDirectory},
+    {"4.  EXTREME VALUE PLOTS", DistributionKind::kExtremeValue, Place::kPlotDirectory},
+    {"5.  RETURN TO FILE DIRECTORY", std::nullopt, Place::kFileDirectory},
+    {"6.  RETURN TO MAIN DIRECTORY", std::nullopt, Place::kPlotDirectory},
+    {"7.  EXIT", std::nullopt, Place::kPlotDirectory},
+}};
+constexpr std::size_t kMainEntry = 5, kExitEntry = 6;
+
+constexpr NumberedMenu kPlotDirectoryMenu = {.heading = "PROBABILITY PLOT DIRECTORY",
+                                             .heading_column = 24,
+                                             .entry_column = 26};
+
+struct PlotEntry {
+  std::string_view text;
+  Place place;
+  Censoring censoring = Censoring::kNone;
+};
+
+constexpr std::array<PlotEntry, 4> kNormalEntries = {{
+    {"1.  NORMAL PLOT WITH PERCENTILES ON THE Y AXIS", Place::kGraphY},
+    {"2.  NORMAL PLOT WITH PERCENTILES ON THE X AXIS", Place::kGraphX},
+    {"3.  RETURN TO FILE DIRECTORY", Place::kFileDirectory},
+    {"4.  RETURN TO PROBABILITY PLOT DIRECTORY", Place::kPlotDirectory},
+}};
+constexpr std::array<PlotEntry, 4> kLognormalEntries = {{
+    {"1.  LOGNORMAL PLOT WITH PERCENTILES ON THE Y AXIS", Place::kGraphY},
+    {"2.  LOGNORMAL PLOT WITH PERCENTILES ON THE X AXIS", Place::kGraphX},
+    {"3.  RETURN TO FILE DIRECTORY", Place::kFileDirectory},
+    {"4.  RETURN TO PROBABILITY PLOT DIRECTORY", Place::kPlotDirectory},
+}};
+constexpr std::array<PlotEntry, 5> kWeibullEntries = {{
+    {"1.  WEIBULL PLOT", Place::kWeibullPlot, Censoring::kNone},
+    {"2.  WEIBULL PLOT WITH DATA CENSORED TO THE LEFT", Place::kWeibullPlot, Censoring::kLeft},
+    {"3.  WEIBULL PLOT WITH DATA CENSORED TO THE RIGHT", Place::kWeibullPlot, Censoring::kRight},
+    {"4.  RETURN TO FILE DIRECTORY", Place::kFileDirectory},
+    {"5.  RETURN TO PROBABILITY PLOT DIRECTORY", Place::kPlotDirectory},
+}};
+constexpr std::array<PlotEntry, 5> kExtremeValueEntries = {{
+    {"1.  EXTREME VALUE PLOT", Place::kWeibullPlot, Censoring::kNone},
+    {"2.  EXTREME VALUE PLOT WITH DATA CENSORED TO THE LEFT", Place::kWeibullPlot,
+     Censoring::kLeft},
+    {"3.  EXTREME VALUE PLOT WITH DATA CENSORED TO THE RIGHT", Place::kWeibullPlot,
+     Censoring::kRight},
+    {"4.  RETURN TO FILE DIRECTORY", Place::kFileDirectory},
+    {"5.  RETURN TO PROBABILITY PLOT DIRECTORY", Place::kPlotDirectory},
+}};
+
+// The distributions' directories read a whole number: 2.5 is taken as 3.
+constexpr NumberedMenu kNormalMenu = {.heading = "NORMAL DIRECTORY",
+                                      .heading_column = 32,
+                                      .empty_lines_before_heading = 2,
+                                      .entry_column = 23,
+                                      .whole_number = true};
+constexpr NumberedMenu kLognormalMenu = {.heading = "LOGNORMAL DIRECTORY",
+                                         .heading_column = 30,
+                                         .empty_lines_before_heading = 2,
+                                         .entry_column = 20,
+                                         .whole_number = true};
+constexpr NumberedMenu kWeibullMenu = {.heading = "WEIBULL DIRECTORY",
+                                       .heading_column = 32,
+                                       .empty_lines_before_heading = 3,
+                                       .entry_column = 23,
+                                       .whole_number = true};
+constexpr NumberedMenu kExtremeValueMenu = {.heading = "EXTREME VALUE DIRECTORY",
+                                            .heading_column = 29,
+                                            .empty_lines_before_heading = 3,
+                                            .entry_column = 23,
+                                            .whole_number = true};
+
+constexpr std::string_view kLinePrompt =
+    "DO YOU WANT A LINE DRAWN FROM THE ESTIMATED PARAMETERS (Y OR N)";
+
+Place distribution_directory(DistributionKind kind) {
+  return uses_normal_scores(kind) ? Place::kNormalDirectory : Place::kWeibullDirectory;
+}
+
+// A notice on a cleared screen: two empty lines, the text from `column`, an empty line,
+// "PRESS ENTER TO CONTINUE" from column 28, then any key.
+void show_notice(Console& console, std::string_view text, int column, int color) {
+  console.cls();
+  console.set_color(color);
+  console.print_line();
+  console.print_line();
+  console.print_tab(column);
+  console.print_line(text);
+  console.print_line();
+  if (color != 10) console.set_color(15);
+  console.print_tab(28);
+  console.print_line("PRESS ENTER TO CONTINUE");
+  console.set_color(10);
+  console.wait_key();
+}
+
+void show_not_positive(Console& console, DistributionKind kind) {
+  if (kind == DistributionKind::kLognormal) {
+    show_notice(console, "ALL THE DATA MUST BE GREATER THAN ZERO FOR A LOGNORMAL PLOT", 9, 10);
+  } else {
+    show_notice(console,
+                "ALL THE DATA MUST BE GREATER THAN ZERO FOR A WEIBULL OR EXTREME VALUE PLOT", 11,
+                10);
+  }
+}
+
+std::string_view refusal_text(PlotRefusal refusal) {
+  switch (refusal) {
+    case PlotRefusal::kTooFewPoints:
+      return "AT LEAST 2 OBSERVATIONS ARE NEEDED FOR A PROBABILITY PLOT";
+    case PlotRefusal::kNoSpread:
+      return "THESE DATA CANNOT BE PLOTTED: THE VALUES ARE EQUAL, TOO CLOSE OR TOO LARGE";
+    case PlotRefusal::kCensoredCount:
+      break;
+  }
+  return "** ERROR ** THIS NUMBER OF CENSORED POINTS CANNOT BE PLOTTED - TRY AGAIN";
+}
+
+void show_refusal(Console& console, PlotRefusal refusal) {
+  show_notice(console, refusal_text(refusal), 3, 11);
+}
+
+Place choose_kind(PeludraSession& s, DistributionKind kind) {
+  s.kind = kind;
+  const std::span<const double> sorted = s.data.observations;
+  if (auto refusal = data_refusal(sorted)) {
+    show_refusal(s.console, *refusal);
+    return Place::kPlotDirectory;
+  }
+  if (!check_positive(kind, sorted)) {
+    show_not_positive(s.console, kind);
+    return Place::kPlotDirectory;
+  }
+  if (!uses_normal_scores(kind)) return Place::kWeibullDirectory;
+  s.plot = prepare_normal(kind, sorted);
+  if (auto refusal = plot_refusal(s.plot)) {
+    show_refusal(s.console, *refusal);
+    return Place::kPlotDirectory;
+  }
+  return Place::kNormalDirectory;
+}
+
+// The graph of the current plot, then the key that ends it.
+Place draw_graph(PeludraSession& s, GraphKind graph) {
+  const DataAxis axis = data_axis_scale(s.plot.plot_values.front(), s.plot.plot_values.back(),
+                                        axis_variant(graph));
+  if (!axis_usable(axis)) {
+    show_refusal(s.console, PlotRefusal::kNoSpread);
+    return distribution_directory(s.kind);
+  }
+  s.graph = graph;
+  s.drawn = draw_probability_graph(s.console, graph, s.plot, axis);
+  s.line_answer.clear();
+  s.console.beep();
+  s.console.wait_key();
+  return Place::kEstimates;
+}
+
+// Asks for the censored count until it leaves every plotting position inside (0, 1); the
+// plot of the accepted count, or the refusal of the data themselves.
+std::optional<PlotRefusal> ask_censored_plot(PeludraSession& s) {
+  Console& console = s.console;
+  console.cls();
+  console.print_line();
+  console.print_line();
+  const std::string_view prompt = s.censoring == Censoring::kLeft
+                                      ? "ENTER THE NUMBER OF POINTS THAT ARE CENSORED TO THE LEFT"
+                                      : "ENTER THE NUMBER OF POINTS THAT ARE CENSORED TO THE RIGHT";
+  for (;;) {
+    console.set_color(10);
+    float count = 0;
+    console.input_line(prompt, count);
+    s.censored_count = count;
+    s.plot = prepare_weibull(s.kind, s.data.observations, s.censoring, count);
+    std::optional<PlotRefusal> refusal = plot_refusal(s.plot);
+    if (refusal != PlotRefusal::kCensoredCount) return refusal;
+    console.set_color(11);
+    console.print_line();
+    console.print_line(refusal_text(*refusal));
+  }
+}
+
+bool is_yes(std::string_view answer) { return answer == "Y" || answer == "y"; }
+bool is_no(std::string_view answer) { return answer == "N" || answer == "n"; }
+
+}  // namespace
+
+Place show_title(PeludraSession& s) {
+  s.data = LoadedData{};
+  show_start_screen(s.console, kStartLines);
+  return Place::kFileDirectory;
+}
+
+Place show_file_directory(PeludraSession& s) {
+  const DirectoryExit exit =
+      run_file_directory(s.console, kProbabilityFileDirectory, s.store, s.data);
+  return exit == DirectoryExit::kNewData ? Place::kNewData : Place::kPlotDirectory;
+}
+
+Place take_new_data(PeludraSession& s) {
+  sort_ascending(s.data.observations);
+  return Place::kPlotDirectory;
+}
+
+Place show_plot_directory(PeludraSession& s) {
+  std::vector<std::string_view> texts;
+  for (const KindEntry& entry : kPlotDirectoryEntries) texts.push_back(entry.text);
+  const std::size_t chosen = choose_numbered(s.console, kPlotDirectoryMenu, texts);
+  const KindEntry& entry = kPlotDirectoryEntries[chosen];
+  if (entry.kind) return choose_kind(s, *entry.kind);
+  if (chosen == kExitEntry) exit_system(s.console);
+  if (chosen == kMainEntry) s.console.chain_to("MAIN");  // returns only when MAIN is missing
+  return entry.place;
+}
+
+Place show_normal_directory(PeludraSession& s) {
+  const bool log = s.kind == DistributionKind::kLognormal;
+  return choose_entry(s.console, log ? kLognormalMenu : kNormalMenu,
+                      log ? kLognormalEntries : kNormalEntries)
+      .place;
+}
+
+Place show_weibull_directory(PeludraSession& s) {
+  const bool ev = s.kind == DistributionKind::kExtremeValue;
+  const PlotEntry& entry = choose_entry(s.console, ev ? kExtremeValueMenu : kWeibullMenu,
+                                        ev ? kExtremeValueEntries : kWeibullEntries);
+  s.censoring = entry.censoring;
+  return entry.place;
+}
+
+Place show_graph_y(PeludraSession& s) { return draw_graph(s, GraphKind::kNormalY); }
+
+Place show_graph_x(PeludraSession& s) { return draw_graph(s, GraphKind::kNormalX); }
+
+Place show_weibull_plot(PeludraSession& s) {
+  std::optional<PlotRefusal> refusal;
+  if (s.censoring == Censoring::kNone) {
+    s.censored_count = 0;
+    s.plot = prepare_weibull(s.kind, s.data.observations, Censoring::kNone, 0);
+    refusal = plot_refusal(s.plot);
+  } else {
+    refusal = ask_censored_plot(s);
+  }
+  if (refusal) {
+    show_refusal(s.console, *refusal);
+    return Place::kWeibullDirectory;
+  }
+  return draw_graph(s, GraphKind::kWeibull);
+}
+
+Place show_estimates(PeludraSession& s) {
+  show_parameter_estimates(s.console, s.plot);
+  return Place::kLineQuestion;
+}
+
+Place ask_for_line(PeludraSession& s) {
+  for (;;) {
+    s.console.cls();
+    s.console.set_color(10);
+    s.console.print_line();
+    s.console.print_line();
+    s.line_answer = s.console.input_text(kLinePrompt);
+    if (is_yes(s.line_answer)) return Place::kGraphWithLine;
+    if (is_no(s.line_answer)) return distribution_directory(s.kind);
+  }
+}
+
+Place show_graph_with_line(PeludraSession& s) {
+  s.console.cls();
+  s.console.set_graphics_mode();
+  s.console.restore_screen(s.drawn.image, 0, 0);
+  draw_fitted_line(s.console, s.drawn.scale, fitted_line_ends(s.plot));
+  s.console.beep();
+  s.console.wait_key();
+  return distribution_directory(s.kind);
+}
+
+}  // namespace orv
