@@ -70,7 +70,8 @@ TEST(NumberedMenu, WhatDiffersFromMenuToMenu) {
 
   ScriptedSession lower("");
   choose(lower, {.heading = "H", .heading_column = 3, .empty_lines_before_heading = 3});
-  testing::expect_placed(lower, {{4, 3, 15, "H"}, {7, 1, 10, "1.  ONE"}, {14, 1, 15, "SELECTION? "}});
+  testing::expect_placed(lower,
+                         {{4, 3, 15, "H"}, {7, 1, 10, "1.  ONE"}, {14, 1, 15, "SELECTION? "}});
 }
 
 TEST(NumberedMenu, AWholeNumberSelectionIsRoundedHalvesUpward) {
@@ -79,7 +80,11 @@ TEST(NumberedMenu, AWholeNumberSelectionIsRoundedHalvesUpward) {
     const char* script;
     std::optional<int> value;
   } cases[] = {
-      {"2.5\n", 30}, {"0.5\n", 10}, {"1.4\n", 10}, {"3.5\n", std::nullopt}, {"-0.4\n", std::nullopt},
+      {"2.5\n", 30},
+      {"0.5\n", 10},
+      {"1.4\n", 10},
+      {"3.5\n", std::nullopt},
+      {"-0.4\n", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

@@ -5,28 +5,31 @@
 #include <span>
 #include <string_view>
 
+#include "common/graph.h"
+
 namespace orv {
 namespace {
 
-// The data axis starts at pixel 60 (x, or y = 175 counted upwards) on every graph; the
-// score axis's lowest score sits at y = 175 (or x = 60).
-constexpr double kDataOrigin = 60;
-constexpr double kScoreBase = 175;
-constexpr double kScoreOrigin = 60;
-constexpr double kDataBase = 175;
+// The data axis starts at pixel 60 (x), or at y = 175 counting upwards; the score axis's
+// lowest score sits at y = 175, or at x = 60.
+constexpr double kLeftPixel = 60;
+constexpr double kBottomPixel = 175;
 
-// Far beyond any screen; coordinates past it are not drawn (and not converted to int).
-constexpr double kPixelLimit = 1e6;
+bool across_scores(const GraphScale& scale) { return scale.graph == GraphKind::kNormalX; }
 
-std::optional<int> rounded_pixel(double v) {
-  if (!std::isfinite(v) || std::fabs(v) > kPixelLimit) return std::nullopt;
-  return static_cast<int>(std::floor(v + 0.5));
+std::optional<Pixel> pixel_of(std::optional<int> x, std::optional<int> y) {
+  if (!x || !y) return std::nullopt;
+  return Pixel{*x, *y};
 }
 
-std::optional<Pixel> pixel_of(double x, double y) {
-  const std::optional<int> px = rounded_pixel(x), py = rounded_pixel(y);
-  if (!px || !py) return std::nullopt;
-  return Pixel{*px, *py};
+// The score coordinate of a point or line end: along y (upwards) or, on the graph with
+// percentiles across, along x; double precision.
+std::optional<int> score_pixel(const GraphScale& scale, double score) {
+  const double ppu = static_cast<double>(scale.score_pixels_per_unit);
+  const LinearScale along = across_scores(scale)
+                                ? LinearScale{scale.lowest_score, kLeftPixel, ppu}
+                                : LinearScale{scale.lowest_score, kBottomPixel, -ppu};
+  return along.pixel(score);
 }
 
 struct PercentLabel {
@@ -160,32 +163,35 @@ GraphScale graph_scale(GraphKind graph, const DataAxis& axis) {
 }
 
 std::optional<Pixel> point_pixel(const GraphScale& scale, double value, double score) {
-  const double data = (value - static_cast<double>(scale.axis.low)) *
-                      static_cast<double>(scale.data_pixels_per_unit);
-  const double along_scores =
-      static_cast<double>(scale.score_pixels_per_unit) * (score - scale.lowest_score);
-  if (scale.graph == GraphKind::kNormalX)
-    return pixel_of(kScoreOrigin + along_scores, kDataBase - data);
-  return pixel_of(kDataOrigin + data, kScoreBase - along_scores);
+  const double ppu = static_cast<double>(scale.data_pixels_per_unit);
+  const double low = static_cast<double>(scale.axis.low);
+  const LinearScale data = across_scores(scale) ? LinearScale{low, kBottomPixel, -ppu}
+                                                : LinearScale{low, kLeftPixel, ppu};
+  const std::optional<int> data_pixel = data.pixel(value);
+  const std::optional<int> along_scores = score_pixel(scale, score);
+  return across_scores(scale) ? pixel_of(along_scores, data_pixel)
+                              : pixel_of(data_pixel, along_scores);
 }
 
 std::optional<Pixel> line_end_pixel(const GraphScale& scale, float value, double score) {
-  const float data = (value - scale.axis.low) * scale.data_pixels_per_unit;
-  const double along_scores =
-      static_cast<double>(scale.score_pixels_per_unit) * (score - scale.lowest_score);
-  if (scale.graph == GraphKind::kNormalX)
-    return pixel_of(kScoreOrigin + along_scores, static_cast<double>(175.0f - data));
-  return pixel_of(static_cast<double>(data + 60.0f), kScoreBase - along_scores);
+  // The data coordinate of a line end is formed and rounded in single precision.
+  const float along_data = (value - scale.axis.low) * scale.data_pixels_per_unit;
+  const float position = across_scores(scale) ? 175.0f - along_data : along_data + 60.0f;
+  std::optional<int> data_pixel;
+  if (std::isfinite(value) && std::isfinite(position)) data_pixel = round_half_up(position);
+  const std::optional<int> along_scores = score_pixel(scale, score);
+  return across_scores(scale) ? pixel_of(along_scores, data_pixel)
+                              : pixel_of(data_pixel, along_scores);
 }
 
 std::vector<GraphText> data_labels(GraphKind graph, const DataAxis& axis) {
   std::vector<GraphText> labels;
   if (graph == GraphKind::kNormalX) {
     // Right-aligned to end at column 7, from the bottom upwards.
-    constexpr std::array<int, 5> kRows = {22, 18, 13, 8, 3};
+    constexpr std::array<int, 5> kLabelRows = {22, 18, 13, 8, 3};
     for (int k = 0; k < 5; ++k) {
       const int width = static_cast<int>(label_picture_of(axis, k).size());
-      labels.push_back({kRows[static_cast<std::size_t>(k)], 8 - width, label_text(axis, k)});
+      labels.push_back({kLabelRows[static_cast<std::size_t>(k)], 8 - width, label_text(axis, k)});
     }
     return labels;
   }

@@ -48,7 +48,7 @@ struct Pixel {
 };
 
 /// The pixel of a point (plot value, score), computed in double precision; none when
-/// either coordinate is not finite or lies far beyond any screen.
+/// either coordinate is not finite. Far beyond the screen it is held at +-kFarPixel.
 std::optional<Pixel> point_pixel(const GraphScale& scale, double value, double score);
 /// The pixel of a fitted-line end: as a point, but the data coordinate is computed in
 /// single precision.

@@ -50,7 +50,7 @@ TEST(GraphScale, NoPixelForValuesThatAreNotFinite) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_FALSE(point_pixel(scale, nan, 0).has_value());
   EXPECT_FALSE(point_pixel(scale, 1, -inf).has_value());
-  EXPECT_FALSE(point_pixel(scale, 1e300, 0).has_value());
+  EXPECT_EQ(point_pixel(scale, 1e300, 0)->x, 4096);  // far off the screen, held there
   EXPECT_FALSE(line_end_pixel(scale, std::numeric_limits<float>::infinity(), 0).has_value());
 }
 

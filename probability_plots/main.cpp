@@ -1,6 +1,10 @@
 #include "common/program_runner.h"
+#include "plotter/plotter_port.h"
 #include "probability_plots/peludra.h"
 
 int main(int argc, char** argv) {
-  return orv::run_program("PELUDRA", argc, argv, orv::peludra_main);
+  return orv::run_program("PELUDRA", argc, argv, [](orv::Console& console) {
+    orv::plotter::attach_plotter_port(console);
+    orv::peludra::run(console);
+  });
 }

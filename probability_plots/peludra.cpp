@@ -1,54 +1,45 @@
 #include "probability_plots/peludra.h"
 
-#include <array>
-
+#include "common/places.h"
 #include "probability_plots/plot_screens.h"
 
-namespace orv {
+namespace orv::peludra {
 namespace {
 
-using Screen = Place (*)(PeludraSession&);
-
-struct PlaceEntry {
-  Place place;
-  Screen screen;
-};
-
-constexpr std::array<PlaceEntry, 12> kPlaces = {{
+constexpr PlaceTable<Place, Session, 20> kPlaces = {{
     {Place::kStart, show_title},
     {Place::kFileDirectory, show_file_directory},
     {Place::kNewData, take_new_data},
     {Place::kPlotDirectory, show_plot_directory},
+    {Place::kNormalPlots, choose_normal},
+    {Place::kLognormalPlots, choose_lognormal},
+    {Place::kWeibullPlots, choose_weibull},
+    {Place::kExtremeValuePlots, choose_extreme_value},
     {Place::kNormalDirectory, show_normal_directory},
     {Place::kWeibullDirectory, show_weibull_directory},
     {Place::kGraphY, show_graph_y},
     {Place::kGraphX, show_graph_x},
-    {Place::kWeibullPlot, show_weibull_plot},
+    {Place::kUncensoredPlot, show_uncensored_plot},
+    {Place::kLeftCensoredPlot, show_left_censored_plot},
+    {Place::kRightCensoredPlot, show_right_censored_plot},
     {Place::kEstimates, show_estimates},
     {Place::kLineQuestion, ask_for_line},
     {Place::kGraphWithLine, show_graph_with_line},
+    {Place::kMainDirectory, return_to_main},
+    {Place::kExit, exit_program},
 }};
-
-// The table is in the order of the places, so a place is its own index.
-constexpr bool places_in_order() {
-  for (std::size_t i = 0; i < kPlaces.size(); ++i) {
-    if (static_cast<std::size_t>(kPlaces[i].place) != i) return false;
-  }
-  return true;
-}
-static_assert(places_in_order());
+static_assert(places_in_order(kPlaces));
 
 }  // namespace
 
-void peludra_main(Console& console, DataStore& store) {
-  PeludraSession session{.console = console, .store = store};
-  Place place = Place::kStart;
-  for (;;) place = kPlaces[static_cast<std::size_t>(place)].screen(session);
+void run(Console& console, DataStore& store) {
+  Session session{.console = console, .store = store};
+  run_places(kPlaces, session, Place::kStart);
 }
 
-void peludra_main(Console& console) {
+void run(Console& console) {
   DataStore store;
-  peludra_main(console, store);
+  run(console, store);
 }
 
-}  // namespace orv
+}  // namespace orv::peludra

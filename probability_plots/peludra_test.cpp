@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/testing/scratch_folder.h"
 #include "common/testing/scripted_session.h"
+#include "plotter/plotter_port.h"
 
 namespace orv {
 namespace {
@@ -36,11 +39,15 @@ class PeludraTest : public testing::ScratchFolderTest {
   DataStore store{false, 255};
   std::unique_ptr<ScriptedSession> session;
 
+  // Drawings go to plots/plot-NNNN.hpgl in the scratch folder.
+  void SetUp() override { ::unsetenv("ORVANTIS_COM1"); }
+
   // Runs the program from its title screen (its key is the script's first line).
   std::string run(const std::string& script) {
     session = std::make_unique<ScriptedSession>(
         "\n" + script, testing::SessionOptions{.program = "PELUDRA", .pixels = true});
-    return session->run([&](Console& console) { peludra_main(console, store); });
+    plotter::attach_plotter_port(session->console());
+    return session->run([&](Console& console) { peludra::run(console, store); });
   }
   std::vector<Frame> frames() const { return session->frames(); }
   // The frames that show `row_text` as row `row`.
@@ -149,7 +156,8 @@ TEST_F(PeludraTest, DataNotAboveZeroRefuseTheLogarithmicKinds) {
     EXPECT_EQ(run(typed({"2", "0", "4"}) + c.kind + "\n\n"), "EOF");
     const std::vector<Frame> f = frames();
     const Frame& notice = f[f.size() - 2];
-    EXPECT_EQ(notice.row(3), std::string(static_cast<std::size_t>(c.column - 1), ' ') + c.first_row);
+    EXPECT_EQ(notice.row(3),
+              std::string(static_cast<std::size_t>(c.column - 1), ' ') + c.first_row);
     EXPECT_EQ(notice.row(4), c.wrapped);
     EXPECT_EQ(notice.color(3, c.column), 10);
     EXPECT_EQ(notice.text(c.wait_row, 28, 23), "PRESS ENTER TO CONTINUE");
@@ -169,8 +177,12 @@ TEST_F(PeludraTest, DataThatCannotBePlotted) {
   } cases[] = {
       {{"4"}, "1", "AT LEAST 2 OBSERVATIONS ARE NEEDED FOR A PROBABILITY PLOT"},
       {{}, "3", "AT LEAST 2 OBSERVATIONS ARE NEEDED FOR A PROBABILITY PLOT"},
-      {{"4", "4", "4"}, "1", "THESE DATA CANNOT BE PLOTTED: THE VALUES ARE EQUAL, TOO CLOSE OR TOO LARGE"},
-      {{"4", "4"}, "4", "THESE DATA CANNOT BE PLOTTED: THE VALUES ARE EQUAL, TOO CLOSE OR TOO LARGE"},
+      {{"4", "4", "4"},
+       "1",
+       "THESE DATA CANNOT BE PLOTTED: THE VALUES ARE EQUAL, TOO CLOSE OR TOO LARGE"},
+      {{"4", "4"},
+       "4",
+       "THESE DATA CANNOT BE PLOTTED: THE VALUES ARE EQUAL, TOO CLOSE OR TOO LARGE"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -270,9 +282,63 @@ TEST_F(PeludraTest, CensoredCounts) {
   // Right: n + c of 0 refused; letters are no number at all; 1.5 taken as typed.
   EXPECT_EQ(run(kFivePoints + "4\n3\n-5\nabc\n1.5\n"), "EOF");
   f = frames();
-  EXPECT_EQ(testing::times_asked(f, "ENTER THE NUMBER OF POINTS THAT ARE CENSORED TO THE RIGHT"), 3);
+  EXPECT_EQ(testing::times_asked(f, "ENTER THE NUMBER OF POINTS THAT ARE CENSORED TO THE RIGHT"),
+            3);
   EXPECT_EQ(testing::frames_showing(f, "?Redo from start"), 1);
   EXPECT_EQ(f.back().text(1, 16, 18), "EXTREME VALUE PLOT");
+}
+
+TEST_F(PeludraTest, PlotterKeysOfEachGraph) {
+  const struct {
+    const char* script;  // from the probability plot directory to the key on the graph
+    bool drawn;
+  } cases[] = {
+      {"3\n1\nP\n", true},   // Weibull
+      {"4\n1\np\n", true},   // extreme value
+      {"1\n1\np\n", true},   // normal, percentiles on the vertical axis
+      {"2\n2\nP\n", false},  // lognormal, percentiles across: no drawing
+      {"1\n1\nq\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(run(kFivePoints + c.script + "\n"), "EOF");
+    const std::vector<Frame> f = frames();
+    EXPECT_EQ(folder_.exists("plots/plot-0001.hpgl"), c.drawn);
+    // After a drawing one more key is awaited on the graph; then come the estimates.
+    std::size_t graph = 0;
+    for (std::size_t i = 0; i < f.size(); ++i)
+      if (f[i].header == "=== PELUDRA graphics 320x200 wait key beep 1") graph = i;
+    ASSERT_GT(graph, 0u);
+    ASSERT_LT(graph + 1, f.size());
+    const Frame& next = f[graph + 1];
+    EXPECT_EQ(next.header == "=== PELUDRA graphics 320x200 wait key plot plots/plot-0001.hpgl",
+              c.drawn);
+    EXPECT_EQ(next.find_row("PARAMETER ESTIMATES") != 0, !c.drawn);
+    std::filesystem::remove_all("plots");
+  }
+}
+
+TEST_F(PeludraTest, TheOrderAfterADrawingAndTheLineOfEachGraph) {
+  // Weibull graph, drawn: estimates, line question, Y: the line, drawn: its directory.
+  // Then a new graph drawn at once carries no line: the answer was the last graph's.
+  EXPECT_EQ(run(kFivePoints + "3\n1\np\n\n\nY\np\n\n1\np\n\n"), "EOF");
+  const std::vector<Frame> f = frames();
+  std::vector<Frame> after_drawings;
+  for (std::size_t i = 0; i + 1 < f.size(); ++i)
+    if (f[i].header.find(" plot plots/") != std::string::npos) after_drawings.push_back(f[i + 1]);
+  ASSERT_EQ(after_drawings.size(), 3u);
+  EXPECT_NE(after_drawings[0].find_row("PARAMETER ESTIMATES"), 0);
+  EXPECT_EQ(after_drawings[1].row(4), kWeibullDirectoryRow);
+  EXPECT_NE(after_drawings[2].find_row("PARAMETER ESTIMATES"), 0);
+  const std::string first = folder_.contents("plots/plot-0001.hpgl");
+  const std::string with_line = folder_.contents("plots/plot-0002.hpgl");
+  const std::string again = folder_.contents("plots/plot-0003.hpgl");
+  EXPECT_EQ(first.find("SM;LT;PU;PA"), std::string::npos);
+  EXPECT_NE(with_line.find("SM;LT;PU;PA"), std::string::npos);
+  EXPECT_NE(with_line.find("LBALPHA = "), std::string::npos);
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(first.starts_with("SP2;IN;IP"));
+  EXPECT_TRUE(first.ends_with("SP0;DF;\r\n"));
 }
 
 TEST_F(PeludraTest, MainAndExit) {

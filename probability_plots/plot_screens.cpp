@@ -3,14 +3,16 @@
 #include <array>
 #include <string_view>
 
-#include "common/closing_wait.h"
+#include "common/error_messages.h"
+#include "common/graph.h"
 #include "common/numbered_menu.h"
 #include "common/program.h"
 #include "common/start_screen.h"
 #include "datastore/file_directory_variants.h"
 #include "probability_plots/parameter_estimates.h"
+#include "probability_plots/probability_drawings.h"
 
-namespace orv {
+namespace orv::peludra {
 namespace {
 
 constexpr std::array<StartLine, 2> kStartLines = {{
@@ -18,60 +20,41 @@ constexpr std::array<StartLine, 2> kStartLines = {{
     {.row = 10, .column = 17, .text = "PLOTS"},
 }};
 
-// An entry of the probability plot directory: a kind to plot, or a place to go.
-struct KindEntry {
-  std::string_view text;
-  std::optional<DistributionKind> kind;
-  Place place;
-};
-
-// Choosing a kind leads through its checks; the place of those entries is not used.
-constexpr std::array<KindEntry, 7> kPlotDirectoryEntries = {{
-    {"1.  NORMAL PLOTS", DistributionKind::kNormal, Place::kPlotDirectory},
-    {"2.  LOGNORMAL PLOTS", DistributionKind::kLognormal, Place::kPlotDirectory},
-    {"3.  WEIBULL PLOTS", DistributionKind::kWeibull, Place::kPlotDirectory},
-    {"4.  EXTREME VALUE PLOTS", DistributionKind::kExtremeValue, Place::kPlotDirectory},
-    {"5.  RETURN TO FILE DIRECTORY", std::nullopt, Place::kFileDirectory},
-    {"6.  RETURN TO MAIN DIRECTORY", std::nullopt, Place::kPlotDirectory},
-    {"7.  EXIT", std::nullopt, Place::kPlotDirectory},
+constexpr std::array<MenuEntry<Place>, 7> kPlotDirectoryEntries = {{
+    {"1.  NORMAL PLOTS", Place::kNormalPlots},
+    {"2.  LOGNORMAL PLOTS", Place::kLognormalPlots},
+    {"3.  WEIBULL PLOTS", Place::kWeibullPlots},
+    {"4.  EXTREME VALUE PLOTS", Place::kExtremeValuePlots},
+    {"5.  RETURN TO FILE DIRECTORY", Place::kFileDirectory},
+    {"6.  RETURN TO MAIN DIRECTORY", Place::kMainDirectory},
+    {"7.  EXIT", Place::kExit},
 }};
-constexpr std::size_t kMainEntry = 5, kExitEntry = 6;
+constexpr NumberedMenu kPlotDirectoryMenu = {
+    .heading = "PROBABILITY PLOT DIRECTORY", .heading_column = 24, .entry_column = 26};
 
-constexpr NumberedMenu kPlotDirectoryMenu = {.heading = "PROBABILITY PLOT DIRECTORY",
-                                             .heading_column = 24,
-                                             .entry_column = 26};
-
-struct PlotEntry {
-  std::string_view text;
-  Place place;
-  Censoring censoring = Censoring::kNone;
-};
-
-constexpr std::array<PlotEntry, 4> kNormalEntries = {{
+constexpr std::array<MenuEntry<Place>, 4> kNormalEntries = {{
     {"1.  NORMAL PLOT WITH PERCENTILES ON THE Y AXIS", Place::kGraphY},
     {"2.  NORMAL PLOT WITH PERCENTILES ON THE X AXIS", Place::kGraphX},
     {"3.  RETURN TO FILE DIRECTORY", Place::kFileDirectory},
     {"4.  RETURN TO PROBABILITY PLOT DIRECTORY", Place::kPlotDirectory},
 }};
-constexpr std::array<PlotEntry, 4> kLognormalEntries = {{
+constexpr std::array<MenuEntry<Place>, 4> kLognormalEntries = {{
     {"1.  LOGNORMAL PLOT WITH PERCENTILES ON THE Y AXIS", Place::kGraphY},
     {"2.  LOGNORMAL PLOT WITH PERCENTILES ON THE X AXIS", Place::kGraphX},
     {"3.  RETURN TO FILE DIRECTORY", Place::kFileDirectory},
     {"4.  RETURN TO PROBABILITY PLOT DIRECTORY", Place::kPlotDirectory},
 }};
-constexpr std::array<PlotEntry, 5> kWeibullEntries = {{
-    {"1.  WEIBULL PLOT", Place::kWeibullPlot, Censoring::kNone},
-    {"2.  WEIBULL PLOT WITH DATA CENSORED TO THE LEFT", Place::kWeibullPlot, Censoring::kLeft},
-    {"3.  WEIBULL PLOT WITH DATA CENSORED TO THE RIGHT", Place::kWeibullPlot, Censoring::kRight},
+constexpr std::array<MenuEntry<Place>, 5> kWeibullEntries = {{
+    {"1.  WEIBULL PLOT", Place::kUncensoredPlot},
+    {"2.  WEIBULL PLOT WITH DATA CENSORED TO THE LEFT", Place::kLeftCensoredPlot},
+    {"3.  WEIBULL PLOT WITH DATA CENSORED TO THE RIGHT", Place::kRightCensoredPlot},
     {"4.  RETURN TO FILE DIRECTORY", Place::kFileDirectory},
     {"5.  RETURN TO PROBABILITY PLOT DIRECTORY", Place::kPlotDirectory},
 }};
-constexpr std::array<PlotEntry, 5> kExtremeValueEntries = {{
-    {"1.  EXTREME VALUE PLOT", Place::kWeibullPlot, Censoring::kNone},
-    {"2.  EXTREME VALUE PLOT WITH DATA CENSORED TO THE LEFT", Place::kWeibullPlot,
-     Censoring::kLeft},
-    {"3.  EXTREME VALUE PLOT WITH DATA CENSORED TO THE RIGHT", Place::kWeibullPlot,
-     Censoring::kRight},
+constexpr std::array<MenuEntry<Place>, 5> kExtremeValueEntries = {{
+    {"1.  EXTREME VALUE PLOT", Place::kUncensoredPlot},
+    {"2.  EXTREME VALUE PLOT WITH DATA CENSORED TO THE LEFT", Place::kLeftCensoredPlot},
+    {"3.  EXTREME VALUE PLOT WITH DATA CENSORED TO THE RIGHT", Place::kRightCensoredPlot},
     {"4.  RETURN TO FILE DIRECTORY", Place::kFileDirectory},
     {"5.  RETURN TO PROBABILITY PLOT DIRECTORY", Place::kPlotDirectory},
 }};
@@ -106,7 +89,7 @@ Place distribution_directory(DistributionKind kind) {
 }
 
 // A notice on a cleared screen: two empty lines, the text from `column`, an empty line,
-// "PRESS ENTER TO CONTINUE" from column 28, then any key.
+// "PRESS ENTER TO CONTINUE" from column 28 (in colour 15 after an error), then any key.
 void show_notice(Console& console, std::string_view text, int column, int color) {
   console.cls();
   console.set_color(color);
@@ -148,7 +131,7 @@ void show_refusal(Console& console, PlotRefusal refusal) {
   show_notice(console, refusal_text(refusal), 3, 11);
 }
 
-Place choose_kind(PeludraSession& s, DistributionKind kind) {
+Place choose_kind(Session& s, DistributionKind kind) {
   s.kind = kind;
   const std::span<const double> sorted = s.data.observations;
   if (auto refusal = data_refusal(sorted)) {
@@ -168,25 +151,35 @@ Place choose_kind(PeludraSession& s, DistributionKind kind) {
   return Place::kNormalDirectory;
 }
 
-// The graph of the current plot, then the key that ends it.
-Place draw_graph(PeludraSession& s, GraphKind graph) {
-  const DataAxis axis = data_axis_scale(s.plot.plot_values.front(), s.plot.plot_values.back(),
-                                        axis_variant(graph));
+// The drawing of the graph on the screen, with its line when `line_drawn`.
+void send_drawing_of(Session& s, bool line_drawn) {
+  std::optional<FittedLine> line;
+  if (line_drawn) line = fitted_line_ends(s.plot);
+  plot_probability_drawing(s.console, {.plot = s.plot, .axis = s.drawn.scale.axis, .line = line});
+}
+
+// Only the normal graph with percentiles across has no drawing.
+PlotterKey plotter_key(const Session& s) {
+  return s.drawn.scale.graph == GraphKind::kNormalX ? PlotterKey::kNone : PlotterKey::kEitherCase;
+}
+
+// The graph of the current plot; after its key (and drawing) the estimates follow.
+Place draw_graph(Session& s, GraphKind graph) {
+  const DataAxis axis =
+      data_axis_scale(s.plot.plot_values.front(), s.plot.plot_values.back(), axis_variant(graph));
   if (!axis_usable(axis)) {
     show_refusal(s.console, PlotRefusal::kNoSpread);
     return distribution_directory(s.kind);
   }
-  s.graph = graph;
   s.drawn = draw_probability_graph(s.console, graph, s.plot, axis);
   s.line_answer.clear();
-  s.console.beep();
-  s.console.wait_key();
+  end_graph(s.console, plotter_key(s), [&] { send_drawing_of(s, false); });
   return Place::kEstimates;
 }
 
 // Asks for the censored count until it leaves every plotting position inside (0, 1); the
-// plot of the accepted count, or the refusal of the data themselves.
-std::optional<PlotRefusal> ask_censored_plot(PeludraSession& s) {
+// refusal of the data themselves, if any.
+std::optional<PlotRefusal> ask_censored_plot(Session& s) {
   Console& console = s.console;
   console.cls();
   console.print_line();
@@ -202,67 +195,14 @@ std::optional<PlotRefusal> ask_censored_plot(PeludraSession& s) {
     s.plot = prepare_weibull(s.kind, s.data.observations, s.censoring, count);
     std::optional<PlotRefusal> refusal = plot_refusal(s.plot);
     if (refusal != PlotRefusal::kCensoredCount) return refusal;
-    console.set_color(11);
-    console.print_line();
-    console.print_line(refusal_text(*refusal));
+    show_message_line(console, refusal_text(*refusal));
   }
 }
 
-bool is_yes(std::string_view answer) { return answer == "Y" || answer == "y"; }
-bool is_no(std::string_view answer) { return answer == "N" || answer == "n"; }
-
-}  // namespace
-
-Place show_title(PeludraSession& s) {
-  s.data = LoadedData{};
-  show_start_screen(s.console, kStartLines);
-  return Place::kFileDirectory;
-}
-
-Place show_file_directory(PeludraSession& s) {
-  const DirectoryExit exit =
-      run_file_directory(s.console, kProbabilityFileDirectory, s.store, s.data);
-  return exit == DirectoryExit::kNewData ? Place::kNewData : Place::kPlotDirectory;
-}
-
-Place take_new_data(PeludraSession& s) {
-  sort_ascending(s.data.observations);
-  return Place::kPlotDirectory;
-}
-
-Place show_plot_directory(PeludraSession& s) {
-  std::vector<std::string_view> texts;
-  for (const KindEntry& entry : kPlotDirectoryEntries) texts.push_back(entry.text);
-  const std::size_t chosen = choose_numbered(s.console, kPlotDirectoryMenu, texts);
-  const KindEntry& entry = kPlotDirectoryEntries[chosen];
-  if (entry.kind) return choose_kind(s, *entry.kind);
-  if (chosen == kExitEntry) exit_system(s.console);
-  if (chosen == kMainEntry) s.console.chain_to("MAIN");  // returns only when MAIN is missing
-  return entry.place;
-}
-
-Place show_normal_directory(PeludraSession& s) {
-  const bool log = s.kind == DistributionKind::kLognormal;
-  return choose_entry(s.console, log ? kLognormalMenu : kNormalMenu,
-                      log ? kLognormalEntries : kNormalEntries)
-      .place;
-}
-
-Place show_weibull_directory(PeludraSession& s) {
-  const bool ev = s.kind == DistributionKind::kExtremeValue;
-  const PlotEntry& entry = choose_entry(s.console, ev ? kExtremeValueMenu : kWeibullMenu,
-                                        ev ? kExtremeValueEntries : kWeibullEntries);
-  s.censoring = entry.censoring;
-  return entry.place;
-}
-
-Place show_graph_y(PeludraSession& s) { return draw_graph(s, GraphKind::kNormalY); }
-
-Place show_graph_x(PeludraSession& s) { return draw_graph(s, GraphKind::kNormalX); }
-
-Place show_weibull_plot(PeludraSession& s) {
+Place show_weibull_plot(Session& s, Censoring censoring) {
+  s.censoring = censoring;
   std::optional<PlotRefusal> refusal;
-  if (s.censoring == Censoring::kNone) {
+  if (censoring == Censoring::kNone) {
     s.censored_count = 0;
     s.plot = prepare_weibull(s.kind, s.data.observations, Censoring::kNone, 0);
     refusal = plot_refusal(s.plot);
@@ -276,12 +216,63 @@ Place show_weibull_plot(PeludraSession& s) {
   return draw_graph(s, GraphKind::kWeibull);
 }
 
-Place show_estimates(PeludraSession& s) {
+bool is_yes(std::string_view answer) { return answer == "Y" || answer == "y"; }
+bool is_no(std::string_view answer) { return answer == "N" || answer == "n"; }
+
+}  // namespace
+
+Place show_title(Session& s) {
+  s.data = LoadedData{};
+  show_start_screen(s.console, kStartLines);
+  return Place::kFileDirectory;
+}
+
+Place show_file_directory(Session& s) {
+  const DirectoryExit exit =
+      run_file_directory(s.console, kProbabilityPlotFileDirectory, s.store, s.data);
+  return exit == DirectoryExit::kNewData ? Place::kNewData : Place::kPlotDirectory;
+}
+
+Place take_new_data(Session& s) {
+  sort_ascending(s.data.observations);
+  return Place::kPlotDirectory;
+}
+
+Place show_plot_directory(Session& s) {
+  s.menu = Place::kPlotDirectory;
+  return choose_place(s.console, kPlotDirectoryMenu, kPlotDirectoryEntries);
+}
+
+Place choose_normal(Session& s) { return choose_kind(s, DistributionKind::kNormal); }
+Place choose_lognormal(Session& s) { return choose_kind(s, DistributionKind::kLognormal); }
+Place choose_weibull(Session& s) { return choose_kind(s, DistributionKind::kWeibull); }
+Place choose_extreme_value(Session& s) { return choose_kind(s, DistributionKind::kExtremeValue); }
+
+Place show_normal_directory(Session& s) {
+  const bool log = s.kind == DistributionKind::kLognormal;
+  return log ? choose_place(s.console, kLognormalMenu, kLognormalEntries)
+             : choose_place(s.console, kNormalMenu, kNormalEntries);
+}
+
+Place show_weibull_directory(Session& s) {
+  const bool ev = s.kind == DistributionKind::kExtremeValue;
+  return ev ? choose_place(s.console, kExtremeValueMenu, kExtremeValueEntries)
+            : choose_place(s.console, kWeibullMenu, kWeibullEntries);
+}
+
+Place show_graph_y(Session& s) { return draw_graph(s, GraphKind::kNormalY); }
+Place show_graph_x(Session& s) { return draw_graph(s, GraphKind::kNormalX); }
+
+Place show_uncensored_plot(Session& s) { return show_weibull_plot(s, Censoring::kNone); }
+Place show_left_censored_plot(Session& s) { return show_weibull_plot(s, Censoring::kLeft); }
+Place show_right_censored_plot(Session& s) { return show_weibull_plot(s, Censoring::kRight); }
+
+Place show_estimates(Session& s) {
   show_parameter_estimates(s.console, s.plot);
   return Place::kLineQuestion;
 }
 
-Place ask_for_line(PeludraSession& s) {
+Place ask_for_line(Session& s) {
   for (;;) {
     s.console.cls();
     s.console.set_color(10);
@@ -293,14 +284,21 @@ Place ask_for_line(PeludraSession& s) {
   }
 }
 
-Place show_graph_with_line(PeludraSession& s) {
+// After a drawing of this graph the distribution's directory follows, as after any key.
+Place show_graph_with_line(Session& s) {
   s.console.cls();
   s.console.set_graphics_mode();
   s.console.restore_screen(s.drawn.image, 0, 0);
   draw_fitted_line(s.console, s.drawn.scale, fitted_line_ends(s.plot));
-  s.console.beep();
-  s.console.wait_key();
+  end_graph(s.console, plotter_key(s), [&] { send_drawing_of(s, is_yes(s.line_answer)); });
   return distribution_directory(s.kind);
 }
 
-}  // namespace orv
+Place return_to_main(Session& s) {
+  s.console.chain_to("MAIN");  // returns only when MAIN is missing
+  return s.menu;
+}
+
+Place exit_program(Session& s) { exit_system(s.console); }
+
+}  // namespace orv::peludra

@@ -2,21 +2,29 @@
 // the program goes next.
 #pragma once
 
-#include "probability_plots/peludra_state.h"
+#include "probability_plots/peludra.h"
 
-namespace orv {
+namespace orv::peludra {
 
-Place show_title(PeludraSession& s);
-Place show_file_directory(PeludraSession& s);
-Place take_new_data(PeludraSession& s);
-Place show_plot_directory(PeludraSession& s);
-Place show_normal_directory(PeludraSession& s);
-Place show_weibull_directory(PeludraSession& s);
-Place show_graph_y(PeludraSession& s);
-Place show_graph_x(PeludraSession& s);
-Place show_weibull_plot(PeludraSession& s);
-Place show_estimates(PeludraSession& s);
-Place ask_for_line(PeludraSession& s);
-Place show_graph_with_line(PeludraSession& s);
+Place show_title(Session& s);
+Place show_file_directory(Session& s);
+Place take_new_data(Session& s);
+Place show_plot_directory(Session& s);
+Place choose_normal(Session& s);
+Place choose_lognormal(Session& s);
+Place choose_weibull(Session& s);
+Place choose_extreme_value(Session& s);
+Place show_normal_directory(Session& s);
+Place show_weibull_directory(Session& s);
+Place show_graph_y(Session& s);
+Place show_graph_x(Session& s);
+Place show_uncensored_plot(Session& s);
+Place show_left_censored_plot(Session& s);
+Place show_right_censored_plot(Session& s);
+Place show_estimates(Session& s);
+Place ask_for_line(Session& s);
+Place show_graph_with_line(Session& s);
+Place return_to_main(Session& s);
+Place exit_program(Session& s);
 
-}  // namespace orv
+}  // namespace orv::peludra

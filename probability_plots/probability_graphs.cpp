@@ -1,5 +1,7 @@
 #include "probability_plots/probability_graphs.h"
 
+#include "common/graph.h"
+
 namespace orv {
 namespace {
 
@@ -13,20 +15,15 @@ void draw_frame(Console& console, const GraphFrame& frame) {
   for (const Segment& axis : {frame.horizontal_axis, frame.vertical_axis})
     console.draw_line(axis.x1, axis.y1, axis.x2, axis.y2, kFrameColor);
   const DottedLines& rows = frame.horizontal_dots;
-  for (int y : rows.at)
-    for (int x = rows.from; x <= rows.to; x += rows.step) console.draw_point(x, y, kFrameColor);
+  for (int y : rows.at) draw_dotted_row(console, y, rows.from, rows.to, rows.step, kFrameColor);
   const DottedLines& columns = frame.vertical_dots;
   for (int x : columns.at)
-    for (int y = columns.from; y <= columns.to; y += columns.step)
-      console.draw_point(x, y, kFrameColor);
+    draw_dotted_column(console, x, columns.from, columns.to, columns.step, kFrameColor);
 }
 
 // Without a line end: one on the bottom row would scroll the graph.
 void draw_texts(Console& console, const std::vector<GraphText>& texts) {
-  for (const GraphText& text : texts) {
-    console.locate(text.row, text.column);
-    console.print(text.text);
-  }
+  for (const GraphText& text : texts) print_at(console, text.row, text.column, text.text);
 }
 
 void draw_points(Console& console, const GraphScale& scale, const ProbabilityPlot& plot) {

@@ -1,0 +1,221 @@
+#include "probability_plots/probability_drawings.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+// A physical plotter line from its pieces; kZ stands for a zone separator: at least one
+// blank, then blanks up to the next of the columns 1, 15, 29, 43, ...
+const std::string kZ = "\x01";
+std::string physical(std::initializer_list<std::string> pieces) {
+  std::string line;
+  for (const std::string& piece : pieces) {
+    if (piece != kZ) {
+      line += piece;
+      continue;
+    }
+    do line += ' ';
+    while (line.size() % 14 != 0);
+  }
+  return line + "\r\n";
+}
+
+const std::string kEtx = "\x03";
+
+// Two points of a normal plot at exact plotter positions: values 2.5 and 5 on an axis from
+// 1.25 in steps of 2.5 (800 plotter units per unit), scores 0 and 1.
+ProbabilityPlot two_points(DistributionKind kind) {
+  return {.kind = kind,
+          .plot_values = {2.5, 5},
+          .plotting_positions = {0.25, 0.75},
+          .plot_scores = {0, 1},
+          .sample_mean = 3.5,
+          .sample_sd = 1.25,
+          .weibull_shape = 1.5f,
+          .weibull_scale = 2.5f,
+          .ev_location = 3,
+          .ev_scale = 0.75f};
+}
+const DataAxis kHundredths{
+    .low = 1.25f, .high = 11.5f, .step = 2.5f, .label_scale = 100, .label_picture = "##.##"};
+
+TEST(ProbabilityDrawings, PhysicalLineHelperMatchesHandCountedZones) {
+  // "SP2;IN;IP" to column 9, blanks to 14, the number from 15 to 20, blanks to 28.
+  EXPECT_EQ(physical({"SP2;IN;IP", kZ, " 1000 ", kZ, " 6400 "}),
+            "SP2;IN;IP" + std::string(5, ' ') + " 1000 " + std::string(8, ' ') + " 6400 \r\n");
+}
+
+TEST(ProbabilityDrawings, NormalDrawingByteForByte) {
+  // A Weibull drawing first: nothing of it carries into the normal one.
+  (void)probability_drawing({.plot = two_points(DistributionKind::kWeibull), .axis = kHundredths});
+  const ProbabilityPlot plot = two_points(DistributionKind::kNormal);
+  const std::string bytes =
+      plotter::drawing_bytes(probability_drawing({.plot = plot, .axis = kHundredths}));
+
+  std::string expected;
+  expected += physical({"SP2;IN;IP", kZ, " 1000 ", kZ, " 1000 ", kZ, " 9000 ", kZ, " 6400 "});
+  expected += physical({"PU;PA", kZ, " 1000 ", kZ, " 6400 "});
+  expected += physical({"PD;PA", kZ, " 1000 ", kZ, " 1000 ", kZ, " 9000 ", kZ, " 1000 ", kZ,
+                        " 9000 ", kZ, " 6400 ", kZ, " 1000 ", kZ, " 6400 "});
+  expected += physical({"SI.2,.3;TL1.5,0;"});
+  expected += physical({"VS", kZ, " 10 ", "PU;PA", kZ, " 1000 ", kZ, " 5500 ", "YT;"});
+  for (const char* y : {" 4600 ", " 3700 ", " 2800 ", " 1900 "})
+    expected += physical({"PU;PA", kZ, " 1000 ", kZ, y, "YT;"});
+  for (const char* x : {" 3000 ", " 5000 ", " 7000 "})
+    expected += physical({"PU;PA", kZ, x, kZ, " 1000 ", "XT;"});
+  expected += physical({"TL0,1.5", "PU;PA", kZ, " 9000 ", kZ, " 1900 ", "YT;"});
+  for (const char* y : {" 2800 ", " 3700 ", " 4600 ", " 5500 "})
+    expected += physical({"PU;PA", kZ, " 9000 ", kZ, y, "YT;"});
+  for (const char* x : {" 7000 ", " 5000 ", " 3000 "})
+    expected += physical({"PU;PA", kZ, x, kZ, " 6400 ", "XT;"});
+  // The dashed grid and the first percent label's position make one physical line.
+  expected +=
+      physical({"PU;PA", kZ, " 3000 ", kZ, " 1000 ", "LT1,2;PD;PA", kZ, " 3000 ", kZ, " 6400 ",
+                "PU;PA", kZ, " 5000 ", kZ, " 1000 ", "LT1,2;PD;PA", kZ, " 5000 ", kZ, " 6400 ",
+                "PU;PA", kZ, " 7000 ", kZ, " 1000 ", "LT1,2;PD;PA", kZ, " 7000 ", kZ, " 6400 ",
+                "PU;PA", kZ, " 1000 ", kZ, " 1900 ", "PD;PA",       kZ, " 9000 ", kZ, " 1900 ",
+                "PU;PA", kZ, " 1000 ", kZ, " 2800 ", "PD;PA",       kZ, " 9000 ", kZ, " 2800 ",
+                "PU;PA", kZ, " 1000 ", kZ, " 3700 ", "PD;PA",       kZ, " 9000 ", kZ, " 3700 ",
+                "PU;PA", kZ, " 1000 ", kZ, " 4600 ", "PD;PA",       kZ, " 9000 ", kZ, " 4600 ",
+                "PU;PA", kZ, " 1000 ", kZ, " 5500 ", "PD;PA",       kZ, " 9000 ", kZ, " 5500 ",
+                "PU;PA", kZ, " 1000 ", kZ, " 1000 ", "CP-6,-.25;"});
+  const char* const percents[] = {"  .13", " 2.28", "15.87", "50.00", "84.13", "97.72", "99.87"};
+  const char* const heights[] = {" 1000 ", " 1900 ", " 2800 ", " 3700 ",
+                                 " 4600 ", " 5500 ", " 6400 "};
+  for (int k = 0; k < 7; ++k) {
+    if (k > 0) expected += physical({"PU;PA", kZ, " 1000 ", kZ, heights[k], "CP-6,-.25;"});
+    expected += physical({"SP3;LB", percents[k], kEtx});
+  }
+  // Labels in hundredths as whole numbers: 1.25 is " 125".
+  const char* const xs[] = {" 1000 ", " 3000 ", " 5000 ", " 7000 ", " 9000 "};
+  const char* const labels[] = {" 125", " 375", " 625", " 875", " 1125"};
+  for (int k = 0; k < 5; ++k)
+    expected += physical({"PU;PA", kZ, xs[k], kZ, " 1000 ", "CP-2,-1;LB", labels[k], kEtx});
+  expected += physical({"CP1,-1;LB(x ", " .01", kEtx});
+  expected += physical({"LB)", kEtx, "PU;PA", kZ, " 5000 ", kZ, " 6600 ", "CP", "-5.5 ", kZ, " 2 ",
+                        "LBNORMAL PLOT", kEtx});
+  expected += physical({"PU,PA", kZ, " 1000 ", kZ, " 3700 ", "DI0,1;CP"});
+  expected += physical({"-3.5 ", kZ, " 3.5 ", "LBPERCENT", kEtx});
+  expected += physical({"PU,PA", kZ, " 5000 ", kZ, " 1000 ", "DI;CP"});
+  expected += physical({" 0 ", kZ, "-2.5 ", "LB", kEtx});  // the normal kind has no caption
+  expected += physical({"SP1;SM*", "PU;PA", kZ, " 2000 ", kZ, " 3700 "});
+  expected += physical({"SP1;SM*", "PU;PA", kZ, " 4000 ", kZ, " 4600 "});
+  expected += physical({"SP0;DF;"});
+  EXPECT_EQ(bytes, expected);
+}
+
+// The physical lines of a drawing.
+std::vector<std::string> lines_of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2)
+    lines.push_back(bytes.substr(from, end - from + 2));
+  return lines;
+}
+
+TEST(ProbabilityDrawings, LabelsInThousandthsAndTenths) {
+  ProbabilityPlot plot = two_points(DistributionKind::kLognormal);
+  const DataAxis thousandths{
+      .low = 0.075f, .high = 9.425f, .step = 2.338f, .label_scale = 1000, .label_picture = "#.###"};
+  std::string bytes =
+      plotter::drawing_bytes(probability_drawing({.plot = plot, .axis = thousandths}));
+  EXPECT_NE(bytes.find("CP-2,-1;LB .075" + kEtx + "\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("CP-2,-1;LB 2.413" + kEtx + "\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("CP-2,-1;LB 9.427" + kEtx + "\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.find("(x"), std::string::npos);
+  EXPECT_NE(bytes.find("LBLOGNORMAL PLOT" + kEtx), std::string::npos);
+  EXPECT_NE(bytes.find("-2.5 LBLOG X" + kEtx), std::string::npos);
+
+  const DataAxis tenths{
+      .low = 120, .high = 980, .step = 215, .label_scale = 10, .label_picture = "###.#"};
+  bytes = plotter::drawing_bytes(probability_drawing({.plot = plot, .axis = tenths}));
+  EXPECT_NE(bytes.find("CP-2,-1;LB 1200" + kEtx), std::string::npos);
+  EXPECT_NE(bytes.find("CP1,-1;LB(x  .1" + kEtx + "\r\nLB)" + kEtx + "PU;PA"), std::string::npos);
+
+  const DataAxis wholes{
+      .low = 1000, .high = 5200, .step = 1000, .label_scale = 1, .label_picture = "####"};
+  bytes = plotter::drawing_bytes(probability_drawing({.plot = plot, .axis = wholes}));
+  EXPECT_NE(bytes.find("CP-2,-1;LB 5000" + kEtx), std::string::npos);
+  EXPECT_EQ(bytes.find("(x"), std::string::npos);
+}
+
+TEST(ProbabilityDrawings, WeibullDrawingWithAndWithoutItsLine) {
+  ProbabilityPlot plot = two_points(DistributionKind::kWeibull);
+  plot.plot_values = {1, 2};
+  plot.plot_scores = {-1, 0};
+  const DataAxis axis{
+      .low = 0, .high = 4, .step = 1, .label_scale = 1000, .label_picture = "#.###"};
+  const FittedLine line{.low_score = -1, .high_score = 0.5, .low_value = 1, .high_value = 2.5f};
+
+  const std::vector<std::string> plain =
+      lines_of(plotter::drawing_bytes(probability_drawing({.plot = plot, .axis = axis})));
+  const std::vector<std::string> with_line = lines_of(
+      plotter::drawing_bytes(probability_drawing({.plot = plot, .axis = axis, .line = line})));
+  ASSERT_GE(plain.size(), 4u);
+  // Frame to 6600, seven score units of 800.
+  EXPECT_EQ(plain[0],
+            physical({"SP2;IN;IP", kZ, " 1000 ", kZ, " 1000 ", kZ, " 9000 ", kZ, " 6600 "}));
+  EXPECT_EQ(plain[4], physical({"VS", kZ, " 10 ", "PU;PA", kZ, " 1000 ", kZ, " 5800 ", "YT;"}));
+  // Without the line the points are followed by the closing line.
+  const std::vector<std::string> tail(plain.end() - 3, plain.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{
+                      physical({"SP1;SM*", "PU;PA", kZ, " 3000 ", kZ, " 4200 "}),
+                      physical({"SP1;SM*", "PU;PA", kZ, " 5000 ", kZ, " 5000 "}),
+                      physical({"SP0;DF;"}),
+                  }));
+  // With it: the line in pen 4, then the estimates centred above the frame.
+  ASSERT_EQ(with_line.size(), plain.size() + 3);
+  const std::vector<std::string> line_tail(with_line.end() - 4, with_line.end());
+  EXPECT_EQ(line_tail, (std::vector<std::string>{
+                           physical({"SM;LT;PU;PA", kZ, " 3000 ", kZ, " 4200 "}),
+                           physical({"SP4;PD;PA", kZ, " 6000 ", kZ, " 5400 "}),
+                           physical({"PU;PA", " 5000 ", kZ, " 6600 "}),
+                           physical({"SP3;CP", "-14 ", kZ, " 1 ", "LBALPHA =  2.5", kEtx,
+                                     "LB   BETA =  1.5", kEtx, "SP0;DF;"}),
+                       }));
+  // Weibull labels are the values' whole text; title and caption of the kind.
+  const std::string bytes =
+      plotter::drawing_bytes(probability_drawing({.plot = plot, .axis = axis}));
+  EXPECT_NE(bytes.find("CP-4,-1;LB 0" + kEtx + "\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("CP-4,-1;LB 3" + kEtx + "\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find(physical({"PU;PA", kZ, " 5000 ", kZ, " 6600 ", "CP", "-6 ", kZ, " 2 ",
+                                 "LBWEIBULL PLOT", kEtx})),
+            std::string::npos);
+  EXPECT_NE(bytes.find(physical({"PU,PA", kZ, " 1000 ", kZ, " 3800 ", "DI0,1;CP"})),
+            std::string::npos);
+  EXPECT_NE(bytes.find("LBLN X" + kEtx), std::string::npos);
+  EXPECT_EQ(bytes.find("(x"), std::string::npos);
+}
+
+TEST(ProbabilityDrawings, EstimatesOfEachKindAboveTheFrame) {
+  const DataAxis axis{
+      .low = 0, .high = 4, .step = 1, .label_scale = 1000, .label_picture = "#.###"};
+  const FittedLine line{.low_score = -1, .high_score = 1, .low_value = 1, .high_value = 2};
+  const struct {
+    DistributionKind kind;
+    std::string estimates;
+  } cases[] = {
+      // Lengths 4 + 5 ("3.5", "1.25" with their blanks): -4.5 - 11.
+      {DistributionKind::kNormal, "SP3;CP-15.5 " + std::string(2, ' ') + " 1 LBMEAN =  3.5" + kEtx +
+                                      "LB   STD. DEV. =  1.25" + kEtx + "SP0;DF;\r\n"},
+      // " 3" and " .75": -3 - 21.
+      {DistributionKind::kExtremeValue, "SP3;CP-24 " + std::string(4, ' ') +
+                                            " 1 LBLOCATION PARAMETER =  3" + kEtx +
+                                            "LB   SCALE PARAMETER =  .75" + kEtx + "SP0;DF;\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    const std::string bytes = plotter::drawing_bytes(
+        probability_drawing({.plot = two_points(c.kind), .axis = axis, .line = line}));
+    ASSERT_GE(bytes.size(), c.estimates.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - c.estimates.size()), c.estimates);
+  }
+}
+
+}  // namespace
+}  // namespace orv
