@@ -28,9 +28,10 @@ class HistogramScreens : public ::testing::Test {
   GraphNext next = GraphNext::kDirectory;
   std::string title = "DATA";
 
-  std::string histogram(const std::string& script, const std::vector<double>& data) {
-    session =
-        std::make_unique<ScriptedSession>(script, testing::SessionOptions{.program = "VELKORI"});
+  std::string histogram(const std::string& script, const std::vector<double>& data,
+                        bool pixels = false) {
+    session = std::make_unique<ScriptedSession>(
+        script, testing::SessionOptions{.program = "VELKORI", .pixels = pixels});
     return session->run([&](Console& c) { next = run_histogram(c, graph, data, title); });
   }
   std::string distribution(const std::string& script, const std::vector<double>& data) {
@@ -94,6 +95,21 @@ TEST_F(HistogramScreens, CountsAndBarsOfTenObservations) {
   });
   EXPECT_EQ(graph.graph_image.width, 320);
   EXPECT_TRUE(graph.fit_answer.empty());
+}
+
+// The same bars as the headless frame's pixel rows show them: y = 128 is the top of the
+// first bar, y = 152 the magenta line of the empty second cell above the axis.
+TEST_F(HistogramScreens, BarsInThePixelRowsOfTheFrame) {
+  EXPECT_EQ(histogram("0,10,5\nx\n", kTen, true), "returned");
+  const Frame& frame = session->frames().back();
+  ASSERT_EQ(frame.pixels.size(), 200u);
+  const std::string& top_of_first = frame.pixels[128];
+  EXPECT_EQ(top_of_first.substr(60, 49), std::string(49, '2'));  // outline, x = 60..108
+  EXPECT_EQ(top_of_first.substr(109, 3), "000");
+  EXPECT_EQ(frame.pixels[129].substr(60, 5), "21111");  // outline, then the filled bar
+  EXPECT_EQ(frame.pixels[152].substr(109, 47), std::string(47, '2'));  // the empty cell
+  EXPECT_EQ(frame.pixels[151].substr(109, 47), std::string(47, '0'));
+  EXPECT_EQ(frame.pixels[53].substr(252, 49), std::string(49, '2'));  // the tallest bar
 }
 
 TEST_F(HistogramScreens, PlotterKeyAndLabelsOfAnEmptyRange) {

@@ -1,9 +1,10 @@
 #include "descriptive/order_statistics.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
+
+#include "common/check.h"
 
 namespace orv {
 namespace {
@@ -20,7 +21,7 @@ double at_rank(std::span<const double> sorted, double rank) {
 }
 
 double order_statistic(std::span<const double> sorted, double t, bool median) {
-  assert(!sorted.empty());
+  ORV_CHECK(!sorted.empty());
   if (is_whole_rank(t)) {
     const double k = std::floor(t + 0.5);
     if (median && k < static_cast<double>(sorted.size()))

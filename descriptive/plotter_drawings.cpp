@@ -1,8 +1,8 @@
 #include "descriptive/plotter_drawings.h"
 
-#include <cassert>
 #include <string>
 
+#include "common/check.h"
 #include "plotter/standard_lines.h"
 
 namespace orv {
@@ -244,7 +244,7 @@ Drawing box_plot_drawing(const BoxPlotState& box, double smallest, double larges
 
 Drawing distribution_drawing(const GraphState& graph, std::span<const double> sorted) {
   const DistributionFrame& frame = graph.frame;
-  assert(frame.count_step > 0 && !sorted.empty());
+  ORV_CHECK(frame.count_step > 0 && !sorted.empty());
   const GraphScale g(frame);
   Drawing d;
   add_frame(d, g, frame);
