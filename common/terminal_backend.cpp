@@ -95,6 +95,7 @@ class TerminalBackend final : public Backend {
   void pause(int count) override;
   void release() override;
   void notice(std::string_view text) override;
+  void plot_sent(std::string_view destination) override;
 
  private:
   void acquire();
@@ -133,6 +134,7 @@ class TerminalBackend final : public Backend {
   bool has_last_ = false;
   bool discard_typeahead_ = false;  // set by a pause, honoured by the next input
   std::string notice_;              // shown outside the screen, again after every clear
+  std::string plot_;                // where the last drawing went, shown with the notice
   bool notice_shown_ = false;
 };
 
@@ -163,6 +165,14 @@ void TerminalBackend::release() {
 
 void TerminalBackend::notice(std::string_view text) {
   add_notice(text);
+  if (has_last_) draw(last_, false);
+}
+
+// Where a drawing went: always in the window title, and on the row below the screen
+// (beside any notice) when the terminal has one.
+void TerminalBackend::plot_sent(std::string_view destination) {
+  plot_ = "plot " + std::string(destination);
+  notice_shown_ = false;
   if (has_last_) draw(last_, false);
 }
 
@@ -317,8 +327,12 @@ void TerminalBackend::draw(const ScreenModel& screen, bool force_cursor) {
     notice_shown_ = false;
   }
   out += as_image ? image(screen) : cells(screen);
-  if (!notice_.empty() && !notice_shown_) {
-    out += notice_text(notice_, size_.columns, size_.rows, origin_row() + kTermRows);
+  if ((!notice_.empty() || !plot_.empty()) && !notice_shown_) {
+    std::string outside = notice_;
+    if (!plot_.empty()) outside += (outside.empty() ? "" : "; ") + plot_;
+    const int bottom = origin_row() + kTermRows;
+    out += notice_text(outside, size_.columns, size_.rows, bottom);
+    if (!plot_.empty() && bottom < size_.rows) out += window_title(plot_);
     notice_shown_ = true;
   }
   out += cursor(screen, force_cursor);

@@ -85,21 +85,32 @@ std::vector<std::string> wrap_words(std::string_view text, int width) {
   return lines;
 }
 
-std::string notice_text(std::string_view text, int columns, int rows, int screen_bottom) {
-  const bool below = screen_bottom < rows;
+namespace {
+
+// `text` with control characters as "?", cut after `columns` characters (0: not cut).
+std::string printable(std::string_view text, int columns) {
   std::string shown;
   int width = 0;
   for (char ch : text) {
     auto byte = static_cast<unsigned char>(ch);
     bool starts_character = (byte & 0xC0) != 0x80;
-    if (below && starts_character && ++width > columns) break;
+    if (columns > 0 && starts_character && ++width > columns) break;
     shown += byte < 32 || byte == 127 ? '?' : ch;
   }
-  // The title is ended by BEL, which every terminal that sets titles takes, so no string
-  // terminator ever stands in the stream.
-  if (!below) return "\033]2;" + shown + "\a";
-  return cursor_to(screen_bottom + 1, 1) + "\033[0;93m\033[K" + shown + "\033[0m";
+  return shown;
 }
+
+}  // namespace
+
+std::string notice_text(std::string_view text, int columns, int rows, int screen_bottom) {
+  if (screen_bottom >= rows) return window_title(text);
+  return cursor_to(screen_bottom + 1, 1) + "\033[0;93m\033[K" + printable(text, columns) +
+         "\033[0m";
+}
+
+// The title is ended by BEL, which every terminal that sets titles takes, so no string
+// terminator ever stands in the stream.
+std::string window_title(std::string_view text) { return "\033]2;" + printable(text, 0) + "\a"; }
 
 std::string enlarge_frame(int columns, int rows) {
   std::string out = "\033[0m\033[H\033[2J";

@@ -61,6 +61,9 @@ std::vector<std::string> wrap_words(std::string_view text, int width);
 /// the terminal's width, otherwise as the window title. Control characters show as "?".
 std::string notice_text(std::string_view text, int columns, int rows, int screen_bottom);
 
+/// The escape text that sets the window title to `text`; control characters show as "?".
+std::string window_title(std::string_view text);
+
 /// The whole-terminal text of the enlarge request for a terminal of that size.
 std::string enlarge_frame(int columns, int rows);
 

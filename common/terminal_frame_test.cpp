@@ -230,6 +230,8 @@ TEST(NoticeText, BelowTheScreenWhenThereIsARowElseTheWindowTitle) {
     SCOPED_TRACE(std::string(c.text));
     EXPECT_EQ(notice_text(c.text, c.columns, c.rows, c.screen_bottom), c.expected);
   }
+  EXPECT_EQ(window_title("plot plots/plot-0001.hpgl"), "\x1b]2;plot plots/plot-0001.hpgl\x07");
+  EXPECT_EQ(window_title("plot a\x07\x1b]2;b"), "\x1b]2;plot a??]2;b\x07");
 }
 
 }  // namespace
