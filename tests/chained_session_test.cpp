@@ -78,6 +78,33 @@ TEST(ChainedSession, HistogramPlottedFittedAndTested) {
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "plots/plot-0001.hpgl"));
 }
 
+TEST(ChainedSession, DataSetsCrossBetweenDescriptiveStatisticsAndProbabilityPlots) {
+  // VELKORI saves SHARED; MAIN's entry 4 starts PELUDRA, which plots it, draws it on the
+  // plotter and saves PELSET; VELKORI then summarises PELSET.
+  ScratchFolder folder;
+  const std::string velkori_saves = "1\n\n2\nY\nSHARED\n2\n4\n4\n5\n6\n9\n\n7\n";
+  const std::string peludra_plots = "4\n\n3\nSHARED\n1\n1\np\nx\n\nN\n4\n5\n";
+  const std::string peludra_saves = "2\nY\nPELSET\n10\n20\n30\n40\n50\n60\n\n6\n";
+  const std::string velkori_reads = "1\n\n3\nPELSET\n\n1\n\n8\n";
+  ProgramRun run =
+      run_program_with("main", velkori_saves + peludra_plots + peludra_saves + velkori_reads,
+                       folder.path().string(), {{"ORVANTIS_COM1", ""}});
+  EXPECT_EQ(run.exit_status, 0);
+  const std::vector<Frame> frames = frames_of(run.output);
+  EXPECT_GE(frames_showing(frames, "PROBABILITY PLOT DIRECTORY"), 2);
+  EXPECT_EQ(frames_showing(frames, "\xC2\xB5:      5.0000"), 1);  // the mean of SHARED
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "plots/plot-0001.hpgl"));
+  int summaries = 0;
+  for (const Frame& frame : frames) {
+    if (!frame.header.starts_with("=== VELKORI text") || !frame.find_row("MEAN =")) continue;
+    ++summaries;
+    EXPECT_NE(frame.row(frame.find_row("MEAN =")).find("35.00000"), std::string::npos);
+  }
+  EXPECT_EQ(summaries, 1);
+  EXPECT_EQ(folder.read_lines("FILES"), (std::vector<std::string>{"\"SHARED\"", "\"PELSET\""}));
+  EXPECT_EQ(run.output.find("end of input"), std::string::npos);  // VELKORI's EXIT ended it
+}
+
 TEST(ChainedSession, SnapshotsOfGraphicsScreensArePngFiles) {
   ScratchFolder folder;
   ProgramRun run =

@@ -54,7 +54,7 @@ void expect_sound_lists(const ScratchFolder& folder) {
 TEST(RandomSessions, NoProgramCrashesHangsOrShowsANonNumber) {
   const std::regex non_number(R"(\b(NAN|NaN|nan|INF|inf|Infinity)\b)");
   std::mt19937 random(20261222);
-  for (const char* program : {"title", "main", "velkori", "tivarne", "gistavo", "questra"}) {
+  for (const char* program : {"title", "main", "velkori", "peludra", "tivarne", "gistavo", "questra"}) {
     for (int session = 0; session < 12; ++session) {
       std::string script = random_script(random, 60);
       SCOPED_TRACE(std::string(program) + " with script:\n" + script);
