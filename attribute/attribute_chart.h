@@ -8,7 +8,7 @@
 
 #include "attribute/control_limits.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// Constant limits (charts from the data set) or limits of every sample (the p chart for
 /// a variable sample size).
@@ -26,4 +26,4 @@ struct AttributeChart {
   PlotRange range{};
 };
 
-}  // namespace orv
+}  // namespace orv::yorvane

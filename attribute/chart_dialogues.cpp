@@ -2,20 +2,19 @@
 
 #include "attribute/sample_chart.h"
 #include "common/closing_wait.h"
+#include "common/error_messages.h"
 #include "common/input_parse.h"
 #include "common/number_format.h"
 #include "datastore/data_file.h"
 
-namespace orv {
-
-void show_error_line(Console& console, std::string_view message) {
-  console.print_line();
-  console.set_color(11);
-  console.print_line(message);
-  console.set_color(10);
-}
+namespace orv::yorvane {
 
 namespace {
+
+// A rejection: an empty line, the message in colour 11, colour 10 for what follows.
+constexpr MessageLine kAskAgain = {.empty_line_before = true, .then_normal_color = true};
+// The sample entry's rejections have the empty line after the message.
+constexpr MessageLine kSampleRefusal = {.empty_line_before = false, .then_normal_color = true};
 
 void show_heading(Console& console, std::string_view heading, int column) {
   console.cls();
@@ -34,7 +33,7 @@ double ask_subgroup_size(Console& console) {
     console.input_line("Enter the Number of Observations per Subgroup", size);
     const std::string_view message = check_subgroup_size(size);
     if (message.empty()) return size;
-    show_error_line(console, message);
+    show_message_line(console, message, kAskAgain);
   }
 }
 
@@ -50,7 +49,7 @@ bool ask_standard(AttributeState& s, const ChartKindRow& row) {
       s.standard_value = value;
       return true;
     }
-    show_error_line(s.console, verdict.message);
+    show_message_line(s.console, verdict.message, kAskAgain);
     if (verdict.back_to_subgroup_size) return false;
   }
 }
@@ -62,7 +61,7 @@ bool check_data(AttributeState& s, const ChartKindRow& row) {
     s.value_sum = check.value_sum;
     return true;
   }
-  show_error_line(s.console, row.data_error);
+  show_message_line(s.console, row.data_error, kAskAgain);
   closing_wait(s.console, {.color = 10});
   return false;
 }
@@ -78,7 +77,7 @@ bool ask_with_subgroup_size(AttributeState& s, const ChartKindRow& row, bool giv
 }
 
 void show_refused_chart(Console& console) {
-  show_error_line(console, "** ERROR ** - THESE VALUES ARE TOO LARGE TO BE CHARTED");
+  show_message_line(console, "** ERROR ** - THESE VALUES ARE TOO LARGE TO BE CHARTED", kAskAgain);
   closing_wait(console);
 }
 
@@ -132,9 +131,7 @@ std::optional<double> ask_fraction(Console& console) {
     const double fraction = text_to_number(typed);
     const std::string_view message = check_sample_fraction(fraction);
     if (message.empty()) return fraction;
-    console.set_color(11);
-    console.print_line(message);
-    console.set_color(10);
+    show_message_line(console, message, kSampleRefusal);
     console.print_line();
   }
 }
@@ -145,9 +142,7 @@ double ask_size(Console& console) {
     console.input_line("N", size);
     const std::string_view message = check_sample_size(size);
     if (message.empty()) return size;
-    console.set_color(11);
-    console.print_line(message);
-    console.set_color(10);
+    show_message_line(console, message, kSampleRefusal);
     console.print_line();
   }
 }
@@ -206,4 +201,4 @@ Place run_sample_entry(AttributeState& s) {
   return Place::kChart;
 }
 
-}  // namespace orv
+}  // namespace orv::yorvane

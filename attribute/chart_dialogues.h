@@ -5,7 +5,7 @@
 
 #include "attribute/yorvane_state.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// The heading screen, subgroup size, data check and standard of `state.chart_kind` in
 /// `state.standard_mode`; kChart with the chart ready, or kAttributeDirectory after a data
@@ -22,7 +22,4 @@ Place run_sample_entry(AttributeState& state);
 /// False, with the chart unchanged, when they cannot be drawn.
 bool ready_constant_chart(AttributeState& state);
 
-/// An empty line, then `message` in colour 11, and colour 10 again.
-void show_error_line(Console& console, std::string_view message);
-
-}  // namespace orv
+}  // namespace orv::yorvane

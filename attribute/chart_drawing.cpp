@@ -3,7 +3,7 @@
 #include "attribute/summary_report.h"
 #include "plotter/standard_lines.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 namespace {
 
@@ -169,4 +169,4 @@ plotter::Drawing chart_drawing(const AttributeChart& chart, const ChartLayout& l
   return d;
 }
 
-}  // namespace orv
+}  // namespace orv::yorvane

@@ -7,11 +7,11 @@
 #include "attribute/chart_layout.h"
 #include "plotter/plotter_line.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// The drawing of `chart` with the axis steps of its screen `layout`: frame, ticks and
 /// labels, title and captions, the centre line and limit labels, the data marked and
 /// joined, then the limits dotted (constant, or a step for every sample).
 plotter::Drawing chart_drawing(const AttributeChart& chart, const ChartLayout& layout);
 
-}  // namespace orv
+}  // namespace orv::yorvane

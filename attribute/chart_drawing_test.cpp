@@ -7,7 +7,7 @@
 
 #include "attribute/sample_chart.h"
 
-namespace orv {
+namespace orv::yorvane {
 namespace {
 
 // The physical lines of a drawing's bytes, each without its CR LF.
@@ -167,4 +167,4 @@ TEST(ChartDrawing, PerSampleLimitsAreStepsWithoutLimitLabels) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::yorvane

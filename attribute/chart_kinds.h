@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace orv {
+namespace orv::yorvane {
 
 /// The attribute directory's charts, by their entry number.
 enum class ChartKind { kPConstant = 1, kPVariable = 2, kNp = 3, kC = 4, kU = 5 };
@@ -109,4 +109,4 @@ inline constexpr std::string_view kSampleChartCaption = "proportion defective";
 /// The horizontal caption of every chart.
 inline constexpr std::string_view kHorizontalCaption = "subgroup number";
 
-}  // namespace orv
+}  // namespace orv::yorvane

@@ -1,12 +1,13 @@
 #include "attribute/chart_layout.h"
 
 #include <array>
-#include <cassert>
 #include <cmath>
 
+#include "common/check.h"
 #include "common/number_format.h"
+#include "common/rounding.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 namespace {
 
@@ -14,27 +15,20 @@ constexpr int kAxisLeft = 60;
 constexpr int kAxisBottom = 174;
 constexpr double kIntervalPixels = 48;
 
-// Halves upward.
+// A number (not a pixel) rounded halves upward, kept as a double: a label step's places
+// run to ten thousand, past the pixel range that round_half_up holds to.
 double nearest(double v) { return std::floor(v + 0.5); }
-
-// A pixel coordinate, held within +-4096 so that no conversion of a far or undefined
-// coordinate to int is ever undefined; the screen clips it.
-int to_pixel(double v) {
-  if (!(v > -4096)) return -4096;
-  if (v > 4096) return 4096;
-  return static_cast<int>(nearest(v));
-}
 
 }  // namespace
 
 double nice_axis_step(std::size_t count) {
-  assert(count > 0);
+  ORV_CHECK(count > 0);
   static constexpr std::array<float, 14> kSteps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50};
   const double n = static_cast<double>(count);
   const double raw = n / 5;
   double e = std::log(raw) / static_cast<double>(std::log(10.0f));
   if (e < 1) e -= 1;
-  const int k = static_cast<int>(nearest(e));
+  const int k = round_half_up(e);
   const float power = static_cast<float>(std::pow(10.0, k));
   const double m = raw / power;
   std::size_t j = 0;
@@ -47,7 +41,7 @@ double nice_axis_step(std::size_t count) {
 }
 
 VerticalAxis vertical_axis(const PlotRange& range) {
-  assert(range.plot_max > 0);
+  ORV_CHECK(range.plot_max > 0);
   // The divisor is 2.3, not ln 10: a plot_max from e^6.9 (about 992) already counts as
   // thousands.
   VerticalAxis axis;
@@ -66,12 +60,14 @@ VerticalAxis vertical_axis(const PlotRange& range) {
   return axis;
 }
 
-int ChartScale::row_of(double v) const { return to_pixel(kAxisBottom - (v - plot_min) * y_scale); }
+int ChartScale::row_of(double v) const {
+  return round_half_up(kAxisBottom - (v - plot_min) * y_scale);
+}
 
-int ChartScale::height_of(double v) const { return to_pixel((v - plot_min) * y_scale); }
+int ChartScale::height_of(double v) const { return round_half_up((v - plot_min) * y_scale); }
 
 int ChartScale::column_of(double i) const {
-  return to_pixel(kAxisLeft + kIntervalPixels * i / x_step);
+  return round_half_up(kAxisLeft + kIntervalPixels * i / x_step);
 }
 
 ChartScale chart_scale(const AttributeChart& chart, double x_step) {
@@ -108,13 +104,13 @@ void add_limit_steps(std::vector<PixelPoint>& dots, const std::vector<Limit>& li
     const bool last = k + 1 == n;
     const double v = limits[k];
     if (!(skip_zero && v == 0)) {
-      add_step(dots, kAxisLeft + to_pixel((i - 0.5) * w),
-               kAxisLeft + to_pixel((last ? i : i + 0.5) * w), scale.row_of(v));
+      add_step(dots, kAxisLeft + round_half_up((i - 0.5) * w),
+               kAxisLeft + round_half_up((last ? i : i + 0.5) * w), scale.row_of(v));
     }
     if (last) continue;
     const double next = limits[k + 1];
     if (skip_zero && v == 0 && next == 0) continue;
-    add_connector(dots, to_pixel((i + 0.5) * w + kAxisLeft), scale.height_of(v),
+    add_connector(dots, round_half_up((i + 0.5) * w + kAxisLeft), scale.height_of(v),
                   scale.height_of(next), v > next);
   }
 }
@@ -122,13 +118,13 @@ void add_limit_steps(std::vector<PixelPoint>& dots, const std::vector<Limit>& li
 void add_texts(ChartLayout& layout, const AttributeChart& chart, double x_step) {
   std::vector<PlacedText>& texts = layout.texts;
   const auto caption_length = static_cast<double>(chart.caption.size());
-  const int r = static_cast<int>(nearest(caption_length / 2));
+  const int r = round_half_up(caption_length / 2);
   for (std::size_t j = 0; j < chart.caption.size(); ++j) {
     texts.push_back({static_cast<int>(j) + 13 - r, 1, std::string(1, chart.caption[j])});
   }
   texts.push_back({25, 16, std::string(kHorizontalCaption)});
   const auto title_length = static_cast<double>(chart.title.size());
-  texts.push_back({1, static_cast<int>(nearest(23 - title_length / 2)), std::string(chart.title)});
+  texts.push_back({1, round_half_up(23 - title_length / 2), std::string(chart.title)});
   static constexpr std::array<int, 5> kLabelRows = {22, 18, 13, 8, 3};
   for (std::size_t k = 0; k < kLabelRows.size(); ++k) {
     const double value = chart.range.plot_min + static_cast<double>(k) * layout.axis.step;
@@ -155,7 +151,7 @@ std::vector<PixelPoint> per_sample_limit_dots(const AttributeChart& chart,
 }
 
 ChartLayout chart_layout(const AttributeChart& chart) {
-  assert(!chart.values.empty());
+  ORV_CHECK(!chart.values.empty());
   ChartLayout layout;
   layout.x_step = nice_axis_step(chart.values.size());
   layout.axis = vertical_axis(chart.range);
@@ -177,4 +173,4 @@ ChartLayout chart_layout(const AttributeChart& chart) {
   return layout;
 }
 
-}  // namespace orv
+}  // namespace orv::yorvane

@@ -11,7 +11,7 @@
 
 #include "attribute/attribute_chart.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// The step of the five horizontal axis intervals for `count` subgroups (count > 0): a
 /// power of ten times 1 to 10, 20, 30, 40 or 50, formed in single precision.
@@ -78,4 +78,4 @@ ChartLayout chart_layout(const AttributeChart& chart);
 /// Lower limits of 0 draw no step, and no connector between two of them.
 std::vector<PixelPoint> per_sample_limit_dots(const AttributeChart& chart, const ChartScale& scale);
 
-}  // namespace orv
+}  // namespace orv::yorvane

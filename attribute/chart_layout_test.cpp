@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace orv {
+namespace orv::yorvane {
 namespace {
 
 TEST(NiceAxisStep, FiveIntervalsOfARoundStepCoverTheSubgroups) {
@@ -217,4 +217,4 @@ TEST(ChartLayout, PerSampleLimitsAreStepsWithDottedConnectors) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::yorvane

@@ -1,6 +1,8 @@
 #include "attribute/chart_screen.h"
 
-namespace orv {
+#include "common/graph.h"
+
+namespace orv::yorvane {
 
 namespace {
 
@@ -18,9 +20,7 @@ void draw_axes(Console& console) {
 
 void draw_limits(Console& console, const ChartLayout& layout) {
   console.draw_line(61, layout.center_row, 300, layout.center_row, kLineColor);
-  for (int row : layout.dotted_rows) {
-    for (int x = 61; x <= 298; x += 3) console.draw_point(x, row, kLineColor);
-  }
+  for (int row : layout.dotted_rows) draw_dotted_row(console, row, 61, 298, 3, kLineColor);
   for (const PixelPoint& dot : layout.limit_dots) console.draw_point(dot.x, dot.y, kLineColor);
 }
 
@@ -38,10 +38,7 @@ void draw_chart(Console& console, const ChartLayout& layout) {
   console.set_graphics_mode();
   console.set_graphics_color(kChartBackground);
   draw_axes(console);
-  for (const PlacedText& text : layout.texts) {
-    console.locate(text.row, text.column);
-    console.print(text.text);
-  }
+  for (const PlacedText& text : layout.texts) print_at(console, text.row, text.column, text.text);
   draw_limits(console, layout);
   draw_data(console, layout.points);
 }
@@ -50,12 +47,8 @@ ChartLayout show_chart(Console& console, const AttributeChart& chart,
                        const std::function<void(const ChartLayout&)>& plot) {
   const ChartLayout layout = chart_layout(chart);
   draw_chart(console, layout);
-  console.beep();
-  if (console.wait_key() == 'P' && plot) {
-    plot(layout);
-    console.wait_key();
-  }
+  end_graph(console, PlotterKey::kCapitalOnly, [&] { plot(layout); });
   return layout;
 }
 
-}  // namespace orv
+}  // namespace orv::yorvane

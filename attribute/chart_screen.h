@@ -7,7 +7,7 @@
 #include "attribute/chart_layout.h"
 #include "common/console.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// Draws the chart `layout` places on a cleared graphics screen with background 16:
 /// axes and ticks, captions and labels, centre line, limits, the data joined by lines and
@@ -19,4 +19,4 @@ void draw_chart(Console& console, const ChartLayout& layout);
 ChartLayout show_chart(Console& console, const AttributeChart& chart,
                        const std::function<void(const ChartLayout&)>& plot);
 
-}  // namespace orv
+}  // namespace orv::yorvane

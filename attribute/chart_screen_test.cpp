@@ -4,7 +4,7 @@
 
 #include "attribute/yorvane_session.h"
 
-namespace orv {
+namespace orv::yorvane {
 namespace {
 
 // The c chart of `values` without a standard, up to its chart screen.
@@ -213,4 +213,4 @@ TEST_F(YorvaneTest, ALongPerSampleReportGoesOnOverPages) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::yorvane

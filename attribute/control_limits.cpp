@@ -1,11 +1,12 @@
 #include "attribute/control_limits.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 
-namespace orv {
+#include "common/check.h"
+
+namespace orv::yorvane {
 
 float to_single(double value) {
   // Halfway between the largest float and the next power of two rounds to infinity.
@@ -26,7 +27,7 @@ const ChartKindRow& chart_row(ChartKind kind) {
   for (const ChartKindRow& row : kDataCharts) {
     if (row.kind == kind) return row;
   }
-  assert(false && "the variable sample size chart has no data chart row");
+  ORV_CHECK(kind != ChartKind::kPVariable);
   return kDataCharts[0];
 }
 
@@ -77,7 +78,7 @@ DataCheck check_values(ChartKind kind, std::span<const double> values, double su
 
 float center_line(StandardMode mode, double standard_value, double value_sum, std::size_t count) {
   if (mode == StandardMode::kGiven) return to_single(standard_value);
-  assert(count > 0);
+  ORV_CHECK(count > 0);
   return to_single(value_sum / static_cast<double>(count));
 }
 
@@ -149,4 +150,4 @@ std::vector<double> remove_subgroups(std::span<const double> values, std::span<c
   return kept;
 }
 
-}  // namespace orv
+}  // namespace orv::yorvane

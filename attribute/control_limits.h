@@ -10,7 +10,7 @@
 
 #include "attribute/chart_kinds.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// `value` rounded to single precision; beyond the range of float it is an infinity of its
 /// sign (a plain conversion would be undefined there).
@@ -72,4 +72,4 @@ PlotRange drawable_range(PlotRange range);
 /// order. Numbers outside 1 to values.size(), or given twice, drop nothing more.
 std::vector<double> remove_subgroups(std::span<const double> values, std::span<const int> numbers);
 
-}  // namespace orv
+}  // namespace orv::yorvane

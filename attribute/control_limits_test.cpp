@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace orv {
+namespace orv::yorvane {
 namespace {
 
 TEST(ChartKinds, EveryDataChartHasItsTextsAndTheNpMessageWrapsAtTheSubgroupSize) {
@@ -203,4 +203,4 @@ TEST(RemoveSubgroups, DropsTheNumberedSubgroupsAndKeepsTheOrder) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::yorvane

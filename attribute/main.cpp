@@ -5,6 +5,6 @@
 int main(int argc, char** argv) {
   return orv::run_program("YORVANE", argc, argv, [](orv::Console& console) {
     orv::plotter::attach_plotter_port(console);
-    orv::yorvane_main(console);
+    orv::yorvane::run(console);
   });
 }

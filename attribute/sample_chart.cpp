@@ -1,10 +1,11 @@
 #include "attribute/sample_chart.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
-namespace orv {
+#include "common/check.h"
+
+namespace orv::yorvane {
 
 std::string_view check_sample_fraction(double fraction) {
   if (fraction >= 1 || fraction <= 0)
@@ -41,7 +42,7 @@ double overall_fraction(std::span<const Sample> samples) {
 }  // namespace
 
 SampleChart sample_chart(std::span<const Sample> samples) {
-  assert(!samples.empty());
+  ORV_CHECK(!samples.empty());
   SampleChart chart;
   const double p = overall_fraction(samples);
   chart.overall_fraction = p;
@@ -60,4 +61,4 @@ SampleChart sample_chart(std::span<const Sample> samples) {
   return chart;
 }
 
-}  // namespace orv
+}  // namespace orv::yorvane

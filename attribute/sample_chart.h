@@ -9,7 +9,7 @@
 
 #include "attribute/control_limits.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// One typed sample.
 struct Sample {
@@ -38,4 +38,4 @@ struct SampleChart {
 /// limits p +- 3 sqrt((1 - p) p) / sqrt(n_i); the range over every limit and fraction.
 SampleChart sample_chart(std::span<const Sample> samples);
 
-}  // namespace orv
+}  // namespace orv::yorvane

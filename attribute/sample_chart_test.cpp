@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace orv {
+namespace orv::yorvane {
 namespace {
 
 TEST(SampleEntry, FractionsBetweenZeroAndOneAndPositiveSizes) {
@@ -59,4 +59,4 @@ TEST(SampleChart, SizesWhoseSumOverflowsStillGiveTheOverallFraction) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::yorvane

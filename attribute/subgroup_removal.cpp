@@ -5,9 +5,10 @@
 
 #include "attribute/chart_dialogues.h"
 #include "common/closing_wait.h"
+#include "common/error_messages.h"
 #include "common/number_format.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 std::string subgroup_listing_text(int number, double value) {
   return "SUBGROUP #" + number_text(static_cast<double>(number)) + ":" + "SUMMARIZED POINT" +
@@ -80,9 +81,8 @@ std::size_t ask_numbers(Console& console, std::vector<int>& removal_list, int co
     if (removal_list.size() < k) removal_list.resize(k, 0);
     removal_list[k - 1] = number;
     if (number > count) {
-      console.set_color(11);
-      console.print_line("**ERROR** : SUBGROUP OUT OF RANGE .. TRY AGAIN");
-      console.set_color(10);
+      show_message_line(console, "**ERROR** : SUBGROUP OUT OF RANGE .. TRY AGAIN",
+                        {.empty_line_before = false, .then_normal_color = true});
       continue;
     }
     if (number == 0) return k;
@@ -113,4 +113,4 @@ Place run_removal(AttributeState& s) {
   return Place::kChart;
 }
 
-}  // namespace orv
+}  // namespace orv::yorvane

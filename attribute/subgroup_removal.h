@@ -7,7 +7,7 @@
 
 #include "attribute/yorvane_state.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// The text of subgroup `number` in the removal listing: "SUBGROUP # 3 :SUMMARIZED POINT .05 ".
 std::string subgroup_listing_text(int number, double value);
@@ -24,4 +24,4 @@ ListingPlace subgroup_listing_place(int number);
 /// kAttributeDirectory when nothing is to be removed.
 Place run_removal(AttributeState& state);
 
-}  // namespace orv
+}  // namespace orv::yorvane

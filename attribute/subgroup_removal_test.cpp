@@ -5,7 +5,7 @@
 #include "attribute/yorvane_session.h"
 #include "common/testing/transcript.h"
 
-namespace orv {
+namespace orv::yorvane {
 namespace {
 
 using testing::times_asked;
@@ -124,4 +124,4 @@ TEST_F(YorvaneTest, AListingOfMoreThanFortySubgroupsPages) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::yorvane

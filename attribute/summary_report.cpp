@@ -7,7 +7,7 @@
 #include "common/input_parse.h"
 #include "common/number_format.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 std::string value_text(float value) {
   const std::optional<double> read_back = parse_double(number_text(value));
@@ -102,4 +102,4 @@ void show_summary_report(Console& console, const AttributeChart& chart, std::str
   }
 }
 
-}  // namespace orv
+}  // namespace orv::yorvane

@@ -8,7 +8,7 @@
 #include "attribute/attribute_chart.h"
 #include "common/console.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// The six-character value text of a single-precision value: its single-precision text
 /// read back as a double, that double's text, cut to 6 characters (" .0523", " 12.34").
@@ -27,4 +27,4 @@ inline constexpr std::size_t kSampleLinesPerPage = 16;
 /// the chart's vertical axis picture.
 void show_summary_report(Console& console, const AttributeChart& chart, std::string_view picture);
 
-}  // namespace orv
+}  // namespace orv::yorvane

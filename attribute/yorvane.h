@@ -4,13 +4,13 @@
 #include "common/console.h"
 #include "datastore/data_store.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// The program's dialogue on the store of the current folder, from its title to the
 /// return to the main directory or the exit; ends by exception (ChainRequest, ProgramEnd,
 /// EndOfInput).
-void yorvane_main(Console& console);
+void run(Console& console);
 /// The same dialogue on a given store.
-void yorvane_main(Console& console, DataStore& store);
+void run(Console& console, DataStore& store);
 
-}  // namespace orv
+}  // namespace orv::yorvane

@@ -9,7 +9,7 @@
 #include "common/testing/scratch_folder.h"
 #include "common/testing/transcript.h"
 
-namespace orv {
+namespace orv::yorvane {
 namespace {
 
 using testing::Frame;
@@ -76,4 +76,4 @@ TEST_F(YorvaneProgramTest, HeadlessPixelsShowTheChartAndMainStartsTheProgram) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::yorvane

@@ -8,28 +8,23 @@
 #include "attribute/subgroup_removal.h"
 #include "attribute/summary_report.h"
 #include "common/closing_wait.h"
+#include "common/error_messages.h"
 #include "common/numbered_menu.h"
 #include "common/program.h"
 #include "common/start_screen.h"
 #include "datastore/file_directory_variants.h"
 #include "plotter/send_drawing.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 namespace {
 
-struct DirectoryItem {
-  std::string_view text;
-  Place place;
-  ChartKind kind = ChartKind::kPConstant;
-};
-
-constexpr std::array<DirectoryItem, 8> kDirectoryItems = {{
-    {"  1.  P-CHART -- CONSTANT SAMPLE SIZE", Place::kStandardMenu, ChartKind::kPConstant},
-    {"  2.  P-CHART -- VARIABLE SAMPLE SIZE", Place::kSampleEntry, ChartKind::kPVariable},
-    {"  3.  NP-CHART", Place::kStandardMenu, ChartKind::kNp},
-    {"  4.  C-CHART", Place::kStandardMenu, ChartKind::kC},
-    {"  5.  U-CHART", Place::kStandardMenu, ChartKind::kU},
+constexpr std::array<MenuEntry<Place>, 8> kDirectoryItems = {{
+    {"  1.  P-CHART -- CONSTANT SAMPLE SIZE", Place::kPChart},
+    {"  2.  P-CHART -- VARIABLE SAMPLE SIZE", Place::kSampleEntry},
+    {"  3.  NP-CHART", Place::kNpChart},
+    {"  4.  C-CHART", Place::kCChart},
+    {"  5.  U-CHART", Place::kUChart},
     {"  6.  BRANCH TO FILE DIRECTORY", Place::kFileDirectory},
     {"  7.  RETURN TO MAIN DIRECTORY", Place::kMainDirectory},
     {"  8.  EXIT", Place::kExit},
@@ -63,9 +58,11 @@ Place show_file_directory(AttributeState& s) {
 }
 
 Place show_attribute_directory(AttributeState& s) {
-  const DirectoryItem& item = choose_entry(s.console, kDirectoryMenu, kDirectoryItems);
-  s.chart_kind = item.kind;
-  if (item.place != Place::kStandardMenu) return item.place;
+  return choose_place(s.console, kDirectoryMenu, kDirectoryItems);
+}
+
+Place choose_data_chart(AttributeState& s, ChartKind kind) {
+  s.chart_kind = kind;
   if (!s.data.declared) return Place::kNotDeclared;
   if (s.data.observations.size() < kMinChartValues) return Place::kTooFewValues;
   return Place::kStandardMenu;
@@ -88,16 +85,10 @@ Place show_not_declared(AttributeState& s) {
 }
 
 Place show_too_few_values(AttributeState& s) {
-  Console& console = s.console;
-  console.cls();
-  console.set_color(11);
-  console.locate(6, 1);
-  console.print("** ERROR ** -");
-  console.print_tab(20);
-  console.print_line("THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE");
-  console.print_tab(20);
-  console.print_line("STATISTICAL ANALYSIS.  PLEASE USE A NEW FILE.");
-  closing_wait(console);
+  static constexpr std::array<std::string_view, 2> kLines = {
+      "THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE",
+      "STATISTICAL ANALYSIS.  PLEASE USE A NEW FILE."};
+  show_error_screen(s.console, kLines);
   return Place::kAttributeDirectory;
 }
 
@@ -128,10 +119,6 @@ Place show_standard_menu(AttributeState& s) {
   return Place::kParameters;
 }
 
-Place ask_parameters(AttributeState& s) { return run_parameters(s); }
-
-Place enter_samples(AttributeState& s) { return run_sample_entry(s); }
-
 Place show_chart_and_report(AttributeState& s) {
   const ChartLayout layout = show_chart(s.console, s.chart, [&](const ChartLayout& drawn) {
     // A failure has been told on the screen; the chart waits for its key either way.
@@ -141,8 +128,6 @@ Place show_chart_and_report(AttributeState& s) {
   return s.chart.limit_mode == LimitMode::kConstant ? Place::kRemoval : Place::kAttributeDirectory;
 }
 
-Place offer_removal(AttributeState& s) { return run_removal(s); }
-
 // chain_to returns only when the main directory program cannot be started.
 Place return_to_main(AttributeState& s) {
   s.console.chain_to("MAIN");
@@ -151,4 +136,4 @@ Place return_to_main(AttributeState& s) {
 
 [[noreturn]] Place exit_program(AttributeState& s) { exit_system(s.console); }
 
-}  // namespace orv
+}  // namespace orv::yorvane

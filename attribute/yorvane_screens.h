@@ -5,31 +5,31 @@
 
 #include "attribute/yorvane_state.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// The start screen: the subject on the blue graphics screen, a beep and a key.
 Place show_title(AttributeState& state);
 /// The file directory; whichever way it is left, the attribute directory follows.
 Place show_file_directory(AttributeState& state);
-/// The attribute directory; a data chart first needs a declared data set of two values.
+/// The attribute directory; the chosen entry's place.
 Place show_attribute_directory(AttributeState& state);
+/// A data chart of kind `kind` chosen: it needs a declared data set of two values or more.
+Place choose_data_chart(AttributeState& state, ChartKind kind);
+template <ChartKind kind>
+Place choose_chart(AttributeState& state) {
+  return choose_data_chart(state, kind);
+}
 /// Says that no data set is declared yet; then the file directory.
 Place show_not_declared(AttributeState& state);
 /// Says that the data set has too few values for a chart; then the attribute directory.
 Place show_too_few_values(AttributeState& state);
 /// Standard given or not for the chosen chart; any other number: the attribute directory.
 Place show_standard_menu(AttributeState& state);
-/// The parameter dialogue of the chosen data chart.
-Place ask_parameters(AttributeState& state);
-/// The samples of the p chart for a variable sample size.
-Place enter_samples(AttributeState& state);
 /// The chart made ready, then its summary report.
 Place show_chart_and_report(AttributeState& state);
-/// Subgroup removal, after a constant-limit chart.
-Place offer_removal(AttributeState& state);
 /// Starts the main directory program; when it cannot, the attribute directory again.
 Place return_to_main(AttributeState& state);
 /// Clears the screen, restores the 80-column text mode and ends the system.
 [[noreturn]] Place exit_program(AttributeState& state);
 
-}  // namespace orv
+}  // namespace orv::yorvane

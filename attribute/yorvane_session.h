@@ -12,7 +12,7 @@
 #include "common/testing/scripted_session.h"
 #include "plotter/plotter_port.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 using testing::expect_placed;
 using testing::Frame;
@@ -31,7 +31,7 @@ class YorvaneTest : public testing::ScratchFolderTest {
     session->console().set_serial_opener([plot_file](std::string_view settings) {
       return plotter::open_plotter_port(plot_file, settings);
     });
-    return session->run([&](Console& console) { yorvane_main(console, store); });
+    return session->run([&](Console& console) { yorvane::run(console, store); });
   }
   std::vector<Frame> frames() const { return session->frames(); }
   /// Saves a data set of `values` under `name` in the scratch folder.
@@ -74,4 +74,4 @@ inline int pixel_of(const Frame& frame, int x, int y) {
   return frame.pixels.at(static_cast<std::size_t>(y)).at(static_cast<std::size_t>(x)) - '0';
 }
 
-}  // namespace orv
+}  // namespace orv::yorvane

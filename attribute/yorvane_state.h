@@ -10,13 +10,17 @@
 #include "datastore/data_store.h"
 #include "datastore/file_directory.h"
 
-namespace orv {
+namespace orv::yorvane {
 
 /// Where the program goes next: a screen, or a step between screens.
 enum class Place {
   kTitle,
   kFileDirectory,
   kAttributeDirectory,
+  kPChart,  ///< the data charts of the attribute directory: each needs declared data
+  kNpChart,
+  kCChart,
+  kUChart,
   kNotDeclared,   ///< a data chart asked for before any data set was declared
   kTooFewValues,  ///< a data chart asked for with fewer values than it needs
   kStandardMenu,  ///< standard given or not, for the chosen data chart
@@ -46,4 +50,4 @@ struct AttributeState {
   AttributeChart chart{};  ///< the chart made ready last
 };
 
-}  // namespace orv
+}  // namespace orv::yorvane

@@ -4,7 +4,7 @@
 
 #include "attribute/yorvane_session.h"
 
-namespace orv {
+namespace orv::yorvane {
 namespace {
 
 TEST_F(YorvaneTest, StartScreenThenTheFileDirectoryWithItsOwnBranchEntry) {
@@ -91,9 +91,9 @@ TEST_F(YorvaneTest, AMissingMainDirectoryLeavesTheAttributeDirectoryDrawnAgain) 
   session = std::make_unique<testing::ScriptedSession>(
       "\n5\n7\n\n", testing::SessionOptions{.program = "YORVANE"});
   session->console().set_program_finder([](std::string_view) { return false; });
-  EXPECT_EQ(session->run([&](Console& console) { yorvane_main(console, store); }), "EOF");
+  EXPECT_EQ(session->run([&](Console& console) { yorvane::run(console, store); }), "EOF");
   EXPECT_EQ(session->text_at(2, 28, 19), "ATTRIBUTE DIRECTORY");
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::yorvane
