@@ -17,12 +17,12 @@ namespace {
 // Answers a user might type anywhere: menu numbers, yes/no/retry letters, names of the
 // example data sets and of none, odd numbers, text, and nothing.
 constexpr const char* kAnswers[] = {
-    "",   "",    "1",      "2",     "3",          "4",      "5",      "6",
-    "7",  "8",   "9",      "10",    "11",         "13",     "16",     "0",
-    "-1", "2.5", ".5",     "1e30",  "-1e30",      "1e-30",  "3.4e38", "abc",
-    "y",  "n",   "Y",      "N",     "r",          "a",      "R",      "A",
-    "p",  "x",   "3,4",    "1,2,3", "50,1",       "0.05",   ".01",    ".1",
-    "50", "100", "BEFORE", "AFTER", "FILLWEIGHT", "NOSUCH", "NEWSET", "99999999",
+    "",       "",       "1",        "2",       "3",       "4",   "5",      "6",     "7",
+    "8",      "9",      "10",       "11",      "13",      "16",  "0",      "-1",    "2.5",
+    ".5",     "1e30",   "-1e30",    "1e-30",   "3.4e38",  "abc", "y",      "n",     "Y",
+    "N",      "r",      "a",        "R",       "A",       "p",   "x",      "3,4",   "1,2,3",
+    "50,1",   "0.05",   ".01",      ".1",      "50",      "100", "BEFORE", "AFTER", "FILLWEIGHT",
+    "NOSUCH", "NEWSET", "99999999", "FRACDEF", "DEFECTS", "P",
 };
 
 std::string random_script(std::mt19937& random, int lines) {
@@ -54,7 +54,8 @@ void expect_sound_lists(const ScratchFolder& folder) {
 TEST(RandomSessions, NoProgramCrashesHangsOrShowsANonNumber) {
   const std::regex non_number(R"(\b(NAN|NaN|nan|INF|inf|Infinity)\b)");
   std::mt19937 random(20261222);
-  for (const char* program : {"title", "main", "velkori", "peludra", "tivarne", "gistavo", "questra"}) {
+  for (const char* program :
+       {"title", "main", "velkori", "peludra", "tivarne", "gistavo", "questra", "yorvane"}) {
     for (int session = 0; session < 12; ++session) {
       std::string script = random_script(random, 60);
       SCOPED_TRACE(std::string(program) + " with script:\n" + script);
