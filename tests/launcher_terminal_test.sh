@@ -4,31 +4,16 @@
 # by the launcher.
 set -euo pipefail
 bin=$1
-socket="orvantis-launcher-test-$$"
-work=$(mktemp -d)
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmux_ kill-server 2>/dev/null || true
-  rm -rf "$work" 2>/dev/null || { sleep 0.5; rm -rf "$work" 2>/dev/null; } || true
-}
-trap cleanup EXIT
-
-screen() { tmux_ capture-pane -p -t t; }
+source "$(dirname "$0")/tmux_pane.sh"
+start_pane
 pane() { tmux_ display-message -p -t t "$1"; }
-wait_for() {  # text, seconds
-  local deadline=$((SECONDS + $2))
-  until screen | grep -qF -- "$1"; do
-    if [ $SECONDS -ge $deadline ]; then
-      echo "FAIL: '$1' did not appear; the screen was:"; screen; exit 1
-    fi
-    sleep 0.1
-  done
-}
 
-tmux_ new-session -d -x 100 -y 30 -s t "env -i PATH=/usr/bin:/bin TERM=xterm-256color HOME=$work HISTFILE=/dev/null bash --norc --noprofile"
-tmux_ send-keys -t t "cd $work && $bin/orvantis examples >/dev/null && stty -g > before && echo SHELL-WAS-HERE" Enter
-wait_for SHELL-WAS-HERE 10
+# The folder has no data sets: that is said in the shell, before the screens start.
 tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks $bin/orvantis; echo LAUNCHER-ENDED-\$?; stty -g > after" Enter
+wait_for "There are no data sets in this folder." 10
+wait_for "Press ENTER to start, Ctrl-C to stop." 5
+[ "$(pane '#{alternate_on}')" = 0 ] || { echo "FAIL: the screens started before the note was read"; exit 1; }
+tmux_ send-keys -t t Enter
 wait_for "K A L I M B R O" 10
 tmux_ send-keys -t t Enter
 wait_for "SELECTION?" 10

@@ -3,31 +3,8 @@
 # exit, and the terminal given back as it was.
 set -euo pipefail
 bin=$1
-socket="orvantis-test-$$"
-work=$(mktemp -d)
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-# The pane's shell may still be going away when the server is killed; the folder goes
-# after it, and a late file there must not fail a test that passed.
-cleanup() {
-  tmux_ kill-server 2>/dev/null || true
-  rm -rf "$work" 2>/dev/null || { sleep 0.5; rm -rf "$work" 2>/dev/null; } || true
-}
-trap cleanup EXIT
-
-screen() { tmux_ capture-pane -p -t t; }
-wait_for() {  # text, seconds
-  local deadline=$((SECONDS + $2))
-  until screen | grep -qF -- "$1"; do
-    if [ $SECONDS -ge $deadline ]; then
-      echo "FAIL: '$1' did not appear; the screen was:"; screen; exit 1
-    fi
-    sleep 0.1
-  done
-}
-
-tmux_ new-session -d -x 100 -y 30 -s t "env -i PATH=/usr/bin:/bin TERM=xterm-256color HOME=$work HISTFILE=/dev/null bash --norc --noprofile"
-tmux_ send-keys -t t "cd $work && stty -g > before && echo SHELL-WAS-HERE" Enter
-wait_for SHELL-WAS-HERE 10
+source "$(dirname "$0")/tmux_pane.sh"
+start_pane
 tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks $bin/title; stty -g > after; echo PROGRAM-ENDED" Enter
 # A key pressed during the animation must not cut it short or reach the main directory.
 sleep 0.3
