@@ -19,8 +19,9 @@ tmux_ send-keys -t t Enter
 wait_for "SELECTION?" 10
 [ "$(pane '#{alternate_on} #{cursor_flag}')" = "1 1" ] || { echo "FAIL: the menu is not on the alternate screen with its cursor"; exit 1; }
 
-shell=$(pane '#{pane_pid}')
-launcher=$(pgrep -P "$shell" -x orvantis) || { echo "FAIL: no orvantis under the shell"; exit 1; }
+# By the pane's terminal: the pane's first process may be a sh that runs the shell.
+tty=$(pane '#{pane_tty}')
+launcher=$(pgrep -t "${tty#/dev/}" -x orvantis) || { echo "FAIL: no orvantis at the pane"; exit 1; }
 program=$(pgrep -P "$launcher") || { echo "FAIL: the launcher has no child"; exit 1; }
 # Raw mode, hidden cursor and no wrap while the program draws: what SIGKILL leaves behind.
 tmux_ send-keys -t t "1" Enter
