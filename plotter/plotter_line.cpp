@@ -1,7 +1,6 @@
 #include "plotter/plotter_line.h"
 
-#include <cassert>
-
+#include "common/check.h"
 #include "common/number_format.h"
 
 namespace orv::plotter {
@@ -25,7 +24,7 @@ std::string without_trailing_blank(std::string text) {
 
 }  // namespace
 
-Item::Item(int whole) : value_(whole) { assert(whole >= -32768 && whole <= 32767); }
+Item::Item(int whole) : value_(whole) { ORV_CHECK(whole >= -32768 && whole <= 32767); }
 
 std::string Item::text() const {
   struct Visitor {
@@ -48,7 +47,7 @@ void LineWriter::append(std::string& out, std::string_view text) {
 }
 
 std::string LineWriter::bytes(const PlotterLine& line) {
-  assert(well_formed(line));
+  ORV_CHECK(well_formed(line));
   std::string out;
   for (const Item& item : line) {
     const Mark* mark = item.mark();

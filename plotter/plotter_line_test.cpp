@@ -135,5 +135,12 @@ TEST(PlotterLine, WellFormedLinesEndOnceInALineEndOrOpen) {
   }
 }
 
+// A drawing table with a line that neither ends nor is left open is a programming error:
+// the program stops rather than send a stream nobody wrote.
+TEST(PlotterLineDeathTest, IllFormedLineStopsTheProgram) {
+  EXPECT_DEATH(LineWriter().bytes({"PU;PA", kZone, 1000}), "check failed: well_formed\\(line\\)");
+  EXPECT_DEATH(Item(40000), "check failed");
+}
+
 }  // namespace
 }  // namespace orv::plotter

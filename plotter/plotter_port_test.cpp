@@ -1,6 +1,8 @@
 #include "plotter/plotter_port.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,6 +129,30 @@ TEST_F(PlotterPortTest, UnreadableListIsRefusedRatherThanGuessed) {
   ASSERT_TRUE(std::filesystem::create_directory("FILES"));
   EXPECT_EQ(send("capture.hpgl", kBox), "CANNOT READ FILES: PLOT NOT SENT");
   EXPECT_FALSE(folder_.exists("capture.hpgl"));
+}
+
+// A terminal device (a pseudo-terminal stands in for a USB serial adapter) gets the
+// stream as it is; it is never taken for a file, and no picture is made of it.
+TEST_F(PlotterPortTest, TerminalDeviceTakesTheStreamUnchanged) {
+  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string device = ::ptsname(master);
+  std::string path;
+  EXPECT_EQ(send(device, kBox, &path), "");
+  EXPECT_EQ(path, device);
+  std::string received;
+  char buffer[256];
+  pollfd ready{master, POLLIN, 0};
+  while (::poll(&ready, 1, 50) == 1 && (ready.revents & POLLIN)) {
+    ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    received.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(master);
+  EXPECT_EQ(received, drawing_bytes(kBox));
+  EXPECT_TRUE(folder_.entries().empty());
 }
 
 TEST_F(PlotterPortTest, DestinationsThatCannotTakeADrawingSaySo) {

@@ -50,6 +50,10 @@ send "P"
 # After the drawing the graph waits for one more key, then the fit question.
 for _ in $(seq 50); do [ -e "$work/plots/plot-0001.hpgl" ] && break; sleep 0.1; done
 [ -e "$work/plots/plot-0001.hpgl" ] || { echo "FAIL: no drawing was made"; screen; exit 1; }
+# Where it went: on the row below the screen (the pane has five rows more) and in the title.
+wait_for "plot plots/plot-0001.hpgl" 5
+title=$(tmux_ display-message -p -t t '#{pane_title}')
+[ "$title" = "plot plots/plot-0001.hpgl" ] || { echo "FAIL: the window title is '$title'"; exit 1; }
 send x
 wait_for "WOULD YOU LIKE TO FIT A CURVE TO YOUR HISTOGRAM (Y OR N)?" 10
 send "Y" Enter
