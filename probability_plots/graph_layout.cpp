@@ -89,23 +89,9 @@ void add_percent_downwards(std::vector<GraphText>& texts) {
     texts.push_back({10 + static_cast<int>(i), 1, std::string(1, kPercent[i])});
 }
 
-std::string_view title_of(DistributionKind kind) {
-  switch (kind) {
-    case DistributionKind::kNormal:
-      return "NORMAL PLOT";
-    case DistributionKind::kLognormal:
-      return "LOGNORMAL PLOT";
-    case DistributionKind::kWeibull:
-      return "WEIBULL PLOT";
-    case DistributionKind::kExtremeValue:
-      break;
-  }
-  return "EXTREME VALUE PLOT";
-}
-
 // Centred on column 22 (normal graphs) or 25 (Weibull graph), halves rounded upward.
 void add_title(std::vector<GraphText>& texts, GraphKind graph, DistributionKind kind) {
-  const std::string_view title = title_of(kind);
+  const std::string_view title = plot_title(kind);
   const double centre = graph == GraphKind::kWeibull ? 25 : 22;
   const int column =
       static_cast<int>(std::floor(centre - static_cast<double>(title.size()) / 2 + 0.5));

@@ -85,6 +85,20 @@ bool estimates_usable(const ProbabilityPlot& plot) {
 
 }  // namespace
 
+std::string_view plot_title(DistributionKind kind) {
+  switch (kind) {
+    case DistributionKind::kNormal:
+      return "NORMAL PLOT";
+    case DistributionKind::kLognormal:
+      return "LOGNORMAL PLOT";
+    case DistributionKind::kWeibull:
+      return "WEIBULL PLOT";
+    case DistributionKind::kExtremeValue:
+      break;
+  }
+  return "EXTREME VALUE PLOT";
+}
+
 void sort_ascending(std::span<double> observations) {
   int gap = static_cast<int>(observations.size()) - 1;
   do {

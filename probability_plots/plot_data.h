@@ -27,6 +27,10 @@ constexpr bool uses_normal_scores(DistributionKind kind) {
   return kind == DistributionKind::kNormal || kind == DistributionKind::kLognormal;
 }
 
+/// The title of a plot of `kind` on the screen and on the plotter: "NORMAL PLOT",
+/// "LOGNORMAL PLOT", "WEIBULL PLOT" or "EXTREME VALUE PLOT".
+std::string_view plot_title(DistributionKind kind);
+
 /// Everything computed for one plot of the current data set.
 struct ProbabilityPlot {
   DistributionKind kind = DistributionKind::kNormal;

@@ -48,20 +48,6 @@ constexpr DrawingLook kWeibullLook = {.score_unit = 800,
                                       .data_label = "CP-4,-1;LB",
                                       .scaled_labels = false};
 
-std::string_view title_of(DistributionKind kind) {
-  switch (kind) {
-    case DistributionKind::kNormal:
-      return "NORMAL PLOT";
-    case DistributionKind::kLognormal:
-      return "LOGNORMAL PLOT";
-    case DistributionKind::kWeibull:
-      return "WEIBULL PLOT";
-    case DistributionKind::kExtremeValue:
-      break;
-  }
-  return "EXTREME VALUE PLOT";
-}
-
 std::string_view data_caption_of(DistributionKind kind) {
   switch (kind) {
     case DistributionKind::kNormal:
@@ -158,7 +144,9 @@ std::string data_label_text(const DrawingLook& look, const DataAxis& axis, int k
   const float value = label_value(axis, k);
   if (!look.scaled_labels) return text(value);
   if (axis.label_scale == 1000.0f) return label(value);
-  return label(std::floor(value * axis.label_scale + 0.5f));
+  // In double precision, so that no scaled value can overflow.
+  return label(
+      std::floor(static_cast<double>(value) * static_cast<double>(axis.label_scale) + 0.5));
 }
 
 void add_labels(Drawing& d, const DrawingLook& look, const Frame& f, const DataAxis& axis) {
@@ -179,7 +167,7 @@ void add_labels(Drawing& d, const DrawingLook& look, const Frame& f, const DataA
 }
 
 void add_captions(Drawing& d, const DrawingLook& look, const Frame& f, DistributionKind kind) {
-  const std::string_view title = title_of(kind);
+  const std::string_view title = plot_title(kind);
   d.push_back({"PU;PA", kZone, 5000, kZone, 6600, kOpen});
   d.push_back({"CP", kOpen});
   d.push_back({centring_offset(title.size()), kZone, 2, kOpen});

@@ -137,6 +137,13 @@ TEST(ProbabilityDrawings, LabelsInThousandthsAndTenths) {
   EXPECT_NE(bytes.find("CP-2,-1;LB 1200" + kEtx), std::string::npos);
   EXPECT_NE(bytes.find("CP1,-1;LB(x  .1" + kEtx + "\r\nLB)" + kEtx + "PU;PA"), std::string::npos);
 
+  // A low end of -2000 under a high end in hundredths: six characters of -200000.
+  const DataAxis far_below{
+      .low = -2000, .high = 50, .step = 512.5f, .label_scale = 100, .label_picture = "####"};
+  bytes = plotter::drawing_bytes(probability_drawing({.plot = plot, .axis = far_below}));
+  EXPECT_NE(bytes.find("CP-2,-1;LB-20000" + kEtx), std::string::npos);
+  EXPECT_NE(bytes.find("CP1,-1;LB(x  .01" + kEtx), std::string::npos);
+
   const DataAxis wholes{
       .low = 1000, .high = 5200, .step = 1000, .label_scale = 1, .label_picture = "####"};
   bytes = plotter::drawing_bytes(probability_drawing({.plot = plot, .axis = wholes}));
