@@ -11,8 +11,8 @@ namespace orv::yorvane {
 
 namespace {
 
-// A rejection: an empty line, the message in colour 11, colour 10 for what follows.
-constexpr MessageLine kAskAgain = {.empty_line_before = true, .then_normal_color = true};
+// A rejected answer or value: an empty line, the message in colour 11, then colour 10.
+constexpr MessageLine kRejection = {.empty_line_before = true, .then_normal_color = true};
 // The sample entry's rejections have the empty line after the message.
 constexpr MessageLine kSampleRefusal = {.empty_line_before = false, .then_normal_color = true};
 
@@ -33,7 +33,7 @@ double ask_subgroup_size(Console& console) {
     console.input_line("Enter the Number of Observations per Subgroup", size);
     const std::string_view message = check_subgroup_size(size);
     if (message.empty()) return size;
-    show_message_line(console, message, kAskAgain);
+    show_message_line(console, message, kRejection);
   }
 }
 
@@ -49,7 +49,7 @@ bool ask_standard(AttributeState& s, const ChartKindRow& row) {
       s.standard_value = value;
       return true;
     }
-    show_message_line(s.console, verdict.message, kAskAgain);
+    show_message_line(s.console, verdict.message, kRejection);
     if (verdict.back_to_subgroup_size) return false;
   }
 }
@@ -61,7 +61,7 @@ bool check_data(AttributeState& s, const ChartKindRow& row) {
     s.value_sum = check.value_sum;
     return true;
   }
-  show_message_line(s.console, row.data_error, kAskAgain);
+  show_message_line(s.console, row.data_error, kRejection);
   closing_wait(s.console, {.color = 10});
   return false;
 }
@@ -77,7 +77,7 @@ bool ask_with_subgroup_size(AttributeState& s, const ChartKindRow& row, bool giv
 }
 
 void show_refused_chart(Console& console) {
-  show_message_line(console, "** ERROR ** - THESE VALUES ARE TOO LARGE TO BE CHARTED", kAskAgain);
+  show_message_line(console, "** ERROR ** - THESE VALUES ARE TOO LARGE TO BE CHARTED", kRejection);
   closing_wait(console);
 }
 
