@@ -49,13 +49,17 @@ TEST(Launcher, AnEmptyFolderIsExplainedBeforeTheProgramsStart) {
 // A data set imported from a spreadsheet's CSV loads where the programs read data sets.
 TEST(Launcher, AnImportedDataSetLoadsInThePrograms) {
   ScratchFolder folder;
-  std::string table = "part;length\r\n";
+  std::string table = "part;length;defective\r\n";
   for (int part = 1; part <= 12; ++part) {
-    table += std::to_string(part) + ";" + std::to_string(part + 10) + "\r\n";
+    table += std::to_string(part) + ";" + std::to_string(part + 10) + ";0." +
+             (part < 10 ? "0" : "") + std::to_string(part) + "\r\n";
   }
   folder.write("parts.csv", table);
-  ProgramRun import = orvantis({"import", "PARTS", "parts.csv", "--column", "length"});
-  ASSERT_EQ(import.exit_status, 0) << import.errors;
+  for (const char* column : {"length", "defective"}) {
+    const std::string name = column == std::string("length") ? "PARTS" : "FRACTIONS";
+    ProgramRun import = orvantis({"import", name, "parts.csv", "--column", column});
+    ASSERT_EQ(import.exit_status, 0) << import.errors;
+  }
   const struct {
     const char* program;
     const char* script;
@@ -64,6 +68,8 @@ TEST(Launcher, AnImportedDataSetLoadsInThePrograms) {
       {"velkori", "\n3\nPARTS\n\n1\n",
        "MINIMUM =       11.00000              MEAN =       16.50000"},
       {"tivarne", "\n1\nPARTS\n.05\n\n", "MEAN                         16.5000"},
+      {"peludra", "\n3\nPARTS\n3\n1\n", "2.363   2.554   2.745   2.936 3.127"},
+      {"yorvane", "\n3\nFRACTIONS\n1\n2\n100\n\n", "CENTER LINE :  .065"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
