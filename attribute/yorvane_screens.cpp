@@ -111,11 +111,12 @@ Place show_standard_menu(AttributeState& s) {
   console.set_color(15);
   console.print_line();
   console.print_line();
-  int selection = 0;
+  // A selection is exactly an entry number, as in every menu; 1.5 is none of them.
+  double selection = 0;
   console.input_line("SELECTION", selection);
   console.set_color(10);
   if (selection != 1 && selection != 2) return Place::kAttributeDirectory;
-  s.standard_mode = static_cast<StandardMode>(selection);
+  s.standard_mode = selection == 1 ? StandardMode::kGiven : StandardMode::kNotGiven;
   return Place::kParameters;
 }
 

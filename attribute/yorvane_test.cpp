@@ -72,9 +72,11 @@ TEST_F(YorvaneTest, StandardModeMenuAndItsWayBack) {
                               {8, 22, 10, "  2.  NO STANDARD GIVEN CHART"},
                               {11, 1, 15, "SELECTION? "},
                           });
-  // Any number but 1 and 2 returns to the attribute directory.
-  EXPECT_EQ(run(typed({"1", "2", "3"}) + "4\n3\n"), "EOF");
-  EXPECT_EQ(screen().text_at(2, 28, 19), "ATTRIBUTE DIRECTORY");
+  // Any number but exactly 1 or 2 returns to the attribute directory.
+  for (const char* answer : {"4", "0", "1.5", ""}) {
+    EXPECT_EQ(run(typed({"1", "2", "3"}) + "3\n" + answer + "\n"), "EOF");
+    EXPECT_EQ(screen().text_at(2, 28, 19), "ATTRIBUTE DIRECTORY") << answer;
+  }
 }
 
 TEST_F(YorvaneTest, DirectoriesLeaveForTheFileDirectoryMainOrTheEnd) {
