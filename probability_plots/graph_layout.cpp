@@ -32,12 +32,13 @@ std::optional<int> score_pixel(const GraphScale& scale, double score) {
   return along.pixel(score);
 }
 
-struct PercentLabel {
+// A text of a graph that never changes, at its cell.
+struct FixedText {
   int row, column;
   std::string_view text;
 };
 
-constexpr std::array<PercentLabel, 7> kNormalYPercents = {{
+constexpr std::array<FixedText, 7> kNormalYPercents = {{
     {3, 3, "99.87"},
     {6, 3, "97.72"},
     {10, 3, "84.13"},
@@ -47,7 +48,7 @@ constexpr std::array<PercentLabel, 7> kNormalYPercents = {{
     {22, 5, ".13"},
 }};
 
-constexpr std::array<PercentLabel, 7> kNormalXPercents = {{
+constexpr std::array<FixedText, 7> kNormalXPercents = {{
     {23, 8, "0.1"},
     {23, 12, "2.3"},
     {23, 17, "15.9"},
@@ -59,7 +60,7 @@ constexpr std::array<PercentLabel, 7> kNormalXPercents = {{
 
 // The cumulative percentages at the scores 2 down to -5, as the scale has always been
 // printed (63.20, 30.80 and 12.70 are rounded more coarsely than the others).
-constexpr std::array<PercentLabel, 8> kWeibullPercents = {{
+constexpr std::array<FixedText, 8> kWeibullPercents = {{
     {2, 3, "99.94"},
     {5, 3, "93.40"},
     {8, 3, "63.20"},
@@ -71,15 +72,15 @@ constexpr std::array<PercentLabel, 8> kWeibullPercents = {{
 }};
 
 // "log x" written downwards with an empty row before the x.
-constexpr std::array<PercentLabel, 4> kLogCaptionDown = {{
+constexpr std::array<FixedText, 4> kLogCaptionDown = {{
     {11, 1, "l"},
     {12, 1, "o"},
     {13, 1, "g"},
     {15, 1, "x"},
 }};
 
-void add(std::vector<GraphText>& texts, std::span<const PercentLabel> labels) {
-  for (const PercentLabel& label : labels)
+void add(std::vector<GraphText>& texts, std::span<const FixedText> labels) {
+  for (const FixedText& label : labels)
     texts.push_back({label.row, label.column, std::string(label.text)});
 }
 
