@@ -137,6 +137,14 @@ TEST(Scores, NormalScoresOfKnownPositions) {
   EXPECT_TRUE(std::isnan(normal_score(1)));
 }
 
+TEST(Scores, NormalScoreSumsInTheirOwnOrder) {
+  // The constant added last in the numerator, 1 last in the denominator, constants in
+  // double precision: the last digit differs from the other orders (1.5692485981612212
+  // with the constants first), and the plotter writes all sixteen.
+  EXPECT_EQ(normal_score(56.5 / 60), 1.5692485981612214);
+  EXPECT_EQ(normal_score(1 - 56.5 / 60), -1.5692485981612214);
+}
+
 TEST(Scores, OddCountPutsTheMiddleAtZero) {
   for (std::size_t n : {3u, 5u, 21u, 249u}) {
     SCOPED_TRACE(n);
