@@ -53,6 +53,7 @@ Place show_title(AttributeState& s) {
 }
 
 Place show_file_directory(AttributeState& s) {
+  // A data set loaded or typed, or the branch entry: the attribute directory either way.
   run_file_directory(s.console, kAttributeFileDirectory, s.store, s.data);
   return Place::kAttributeDirectory;
 }

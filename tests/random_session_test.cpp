@@ -61,7 +61,10 @@ TEST(RandomSessions, NoProgramCrashesHangsOrShowsANonNumber) {
       SCOPED_TRACE(std::string(program) + " with script:\n" + script);
       ScratchFolder folder;
       copy_examples(folder.path());
-      ProgramRun run = run_program_with(program, script, folder.path().string());
+      // "P" sends drawings: into numbered files of the scratch folder, whatever plotter
+      // the environment of the test run names.
+      ProgramRun run =
+          run_program_with(program, script, folder.path().string(), {{"ORVANTIS_COM1", ""}});
       EXPECT_EQ(run.exit_status, 0);
       for (const Frame& frame : frames_of(run.output)) {
         for (const std::string& row : frame.rows) {
