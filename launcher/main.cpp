@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   import_command
       ->add_option("-s,--separator", separator,
                    "comma, semicolon, tab or space (otherwise seen from the first line)")
-      ->check(CLI::IsMember({",", ";", "comma", "semicolon", "tab", "space"}));
+      ->check(CLI::IsMember({"comma", "semicolon", "tab", "space"}));
   import_command->add_flag("--no-heading", every_row_data, "the first line is data too");
   import_command->add_flag("--replace", import.replace, "overwrite a data set of that name");
 
@@ -98,7 +98,13 @@ int main(int argc, char** argv) {
   CLI::App* examples_command = app.add_subcommand(
       "examples", "Copy the example data sets here (existing ones are left as they are)");
 
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // --help and --version end here too, with status 0; a command line it cannot read is 2,
+    // as for other shell commands.
+    return app.exit(error) == 0 ? 0 : 2;
+  }
 
   orv::CommandStreams io{std::cin, std::cout, std::cerr};
   const Layout layout = find_layout();

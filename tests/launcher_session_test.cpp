@@ -24,7 +24,7 @@ TEST(Launcher, HelpAndVersionAnswerInTheShell) {
   }
   EXPECT_EQ(help.output.find("==="), std::string::npos);
   ProgramRun wrong = orvantis({"imprt"});
-  EXPECT_NE(wrong.exit_status, 0);
+  EXPECT_EQ(wrong.exit_status, 2);
   EXPECT_NE(wrong.errors.find("imprt"), std::string::npos) << wrong.errors;
 }
 
