@@ -43,9 +43,10 @@ class PeludraTest : public testing::ScratchFolderTest {
   void SetUp() override { ::unsetenv("ORVANTIS_COM1"); }
 
   // Runs the program from its title screen (its key is the script's first line).
-  std::string run(const std::string& script) {
+  std::string run(const std::string& script, std::vector<std::string> siblings = {"MAIN"}) {
     session = std::make_unique<ScriptedSession>(
-        "\n" + script, testing::SessionOptions{.program = "PELUDRA", .pixels = true});
+        "\n" + script, testing::SessionOptions{
+                           .program = "PELUDRA", .siblings = std::move(siblings), .pixels = true});
     plotter::attach_plotter_port(session->console());
     return session->run([&](Console& console) { peludra::run(console, store); });
   }
@@ -346,6 +347,11 @@ TEST_F(PeludraTest, MainAndExit) {
   EXPECT_EQ(run(kFivePoints + "7\n"), "END");
   EXPECT_EQ(session->screen().mode, ScreenMode::kText);
   EXPECT_EQ(run("6\n"), "MAIN");
+  // Without MAIN: said so, then the probability plot directory again.
+  EXPECT_EQ(run(kFivePoints + "6\n\n", {}), "EOF");
+  const std::vector<Frame> f = frames();
+  EXPECT_NE(f[f.size() - 2].find_row("IS NOT AVAILABLE - PRESS ANY KEY TO CONTINUE"), 0);
+  EXPECT_EQ(f.back().row(2), kPlotDirectoryRow);
 }
 
 }  // namespace
