@@ -106,6 +106,53 @@ TEST_F(PeludraTest, TypedDataAreReadAgainWithoutANameUntilSaved) {
   EXPECT_EQ(means[1], "µ:      8.0000");
 }
 
+TEST_F(PeludraTest, FileDirectoryOfThisProgram) {
+  // No data sets yet: the empty-index screen asks until the answer is empty.
+  EXPECT_EQ(run("1\nx\n\n"), "EOF");
+  std::vector<Frame> f = frames();
+  EXPECT_EQ(f[2].text(6, 1, 59), "THERE ARE NO DATA FILES IN MEMORY - YOU MUST INPUT NEW DATA");
+  EXPECT_EQ(f[2].row(20), "Press ENTER To Continue?");
+  EXPECT_EQ(f[2].color(20, 1), 15);
+  EXPECT_EQ(testing::times_asked(f, "Press ENTER To Continue"), 2);
+  EXPECT_EQ(f.back().row(2), kFileDirectoryRow);
+
+  // Saved under a name (FILE2, 0 and the empty name are refused there), then viewed: the
+  // names without a heading in colour 15, an empty name looked up and not found, an empty
+  // answer to the question asked again, a retry below the list, the listing.
+  EXPECT_EQ(run("2\nY\nFILE2\n0\n\nLIFE\n5\n7\n\n5\n1\n\n\nR\nLIFE\n"), "EOF");
+  f = frames();
+  EXPECT_EQ(testing::frames_showing(f, "THIS IS A RESTRICTED FILENAME : RENAME YOUR FILE"), 3);
+  EXPECT_EQ(folder_.contents("LIFE"), "5\r\n7\r\n");
+  const Frame& retried = f[f.size() - 2];
+  EXPECT_EQ(retried.row(4), "LIFE");
+  EXPECT_EQ(retried.color(4, 1), 15);
+  EXPECT_EQ(retried.row(6), "ENTER DATA FILE TO BE VIEWED - 0 TO EXIT?");
+  EXPECT_EQ(retried.color(6, 1), 10);
+  EXPECT_EQ(retried.row(8), "Data File Not Found - Retry or Abort (R or A)?");
+  EXPECT_EQ(retried.row(10), "Data File Not Found - Retry or Abort (R or A)? R");
+  EXPECT_EQ(retried.row(12), "ENTER DATA FILE TO BE VIEWED - 0 TO EXIT?");
+  const Frame& listing = f.back();
+  EXPECT_EQ(listing.row(6), "5        7");
+  EXPECT_EQ(listing.row(10), "End of file");
+  EXPECT_EQ(listing.text(23, 29, 23), "Press ENTER To Continue");
+  // Loading: no list, the prompt at row 6 in colour 10, no title; destroying: the prompt at
+  // row 7, no confirmation, the file directory at once.
+  EXPECT_EQ(run("2\nY\nLIFE2\n1\n\n5\n3\nLIFE\n5\n4\nLIFE\n"), "EOF");
+  f = frames();
+  std::size_t use = 0;
+  while (use < f.size() && f[use].row(6) != "ENTER DATA FILE - 0 TO EXIT?") ++use;
+  ASSERT_LT(use + 1, f.size());
+  EXPECT_EQ(f[use].color(6, 1), 10);
+  EXPECT_EQ(f[use].row(4), "");
+  EXPECT_EQ(f[use + 1].row(2), kPlotDirectoryRow);
+  EXPECT_EQ(testing::times_asked(f, "ENTER THE TITLE FOR DATA"), 0);
+  const Frame& destroy = f[f.size() - 2];
+  EXPECT_EQ(destroy.text(7, 1, 44), "ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT?");
+  EXPECT_EQ(f.back().row(2), kFileDirectoryRow);
+  EXPECT_FALSE(folder_.exists("LIFE"));
+  EXPECT_EQ(folder_.read_lines("FILES"), std::vector<std::string>{"\"LIFE2\""});
+}
+
 TEST_F(PeludraTest, SelectionsThatAreNotEntries) {
   // 2.5 and 8 redraw the probability plot directory; in the normal directory a whole
   // number is read, so 2.5 is taken as 3: the file directory.
