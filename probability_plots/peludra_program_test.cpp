@@ -86,6 +86,28 @@ TEST_F(PeludraProgram, DataLabelsOfBothNormalGraphs) {
   EXPECT_EQ(frames[1].text(23, 36, 5), "41.50");
 }
 
+TEST_F(PeludraProgram, PlotterKeysAndWhatFollowsTheDrawings) {
+  // Weibull: "P" draws, a key, the estimates, Y: the line, "p" draws it, a key, the
+  // Weibull directory. Normal across: "p" only goes on to the estimates.
+  const ::orv::testing::ProgramRun run = ::orv::testing::run_program_with(
+      "peludra", "\n3\nUPTO21\n3\n1\nP\nx\n\nY\np\nx\n5\n1\n2\np\n", ".", {{"ORVANTIS_COM1", ""}});
+  EXPECT_EQ(run.exit_status, 0);
+  const std::vector<Frame> frames = ::orv::testing::frames_of(run.output);
+  std::vector<std::string> after;  // what follows each drawing's extra key
+  for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+    if (frames[i].header.find(" plot plots/") == std::string::npos) continue;
+    const Frame& next = frames[i + 1];
+    after.push_back(next.find_row("PARAMETER ESTIMATES") ? "estimates" : next.row(4));
+  }
+  EXPECT_EQ(after,
+            (std::vector<std::string>{"estimates", std::string(31, ' ') + "WEIBULL DIRECTORY"}));
+  EXPECT_TRUE(folder_.exists("plots/plot-0001.hpgl"));
+  EXPECT_TRUE(folder_.exists("plots/plot-0002.hpgl"));
+  EXPECT_FALSE(folder_.exists("plots/plot-0003.hpgl"));
+  EXPECT_NE(folder_.contents("plots/plot-0002.hpgl").find("SP4;PD;PA"), std::string::npos);
+  EXPECT_NE(frames.back().find_row("PARAMETER ESTIMATES"), 0);
+}
+
 TEST_F(PeludraProgram, LognormalCaptionReadsDownwards) {
   const std::vector<Frame> frames = graphs("3\nTENS\n2\n2\n");
   ASSERT_EQ(frames.size(), 2u);
