@@ -63,25 +63,25 @@ Status store_values(DataStore& store, const std::string& name, const std::vector
   switch (check.value().verdict) {
     case NewNameVerdict::kRefused:
       return Error{Failure::kBadData,
-                        name + ": " + std::string(name_problem_message(check.value().problem))};
+                   name + ": " + std::string(name_problem_message(check.value().problem))};
     case NewNameVerdict::kFileExists:
       return Error{Failure::kBadData,
-                        "a file named " + name +
-                            " is in this folder and is not a data set; it is left alone: "
-                            "import under another name (orvantis import OTHER " +
-                            name + ")"};
+                   "a file named " + name +
+                       " is in this folder and is not a data set; it is left alone: "
+                       "rename it and import that (mv " +
+                       name + " " + name + ".txt; orvantis import " + name + " " + name +
+                       ".txt), or choose another name"};
     case NewNameVerdict::kTaken: {
       if (!replace) {
-        return Error{Failure::kBadData,
-                          name + " is a data set already: --replace overwrites it"};
+        return Error{Failure::kBadData, name + " is a data set already: --replace overwrites it"};
       }
       Result<bool> listed = store.lookup(name);
       if (!listed) return listed.error();
       if (!listed.value()) {
         return Error{Failure::kBadData,
-                          name +
-                              " is taken by a name in FILES or MASTER written differently; "
-                              "choose another name"};
+                     name +
+                         " is taken by a name in FILES or MASTER written differently; "
+                         "choose another name"};
       }
       return store.write_observations(name, values);
     }
@@ -96,8 +96,8 @@ Status store_values(DataStore& store, const std::string& name, const std::vector
   // A data set left empty by a failed write would be one the user never made.
   Status removed = store.destroy_data_set(name);
   if (removed) return written;
-  return Error{written.error().failure, written.error().message + "; the empty data set " +
-                                            name + " is left: " + removed.error().message};
+  return Error{written.error().failure, written.error().message + "; the empty data set " + name +
+                                            " is left: " + removed.error().message};
 }
 
 std::string csv_cell(std::string_view text) {

@@ -65,9 +65,9 @@ TEST_F(DataCommands, RefusedImportsWriteNothing) {
       {"MASTER", "good.txt",
        "MASTER: THIS IS A RESTRICTED FILENAME : RENAME YOUR FILE; nothing was written"},
       {"STRAY", "good.txt",
-       "a file named STRAY is in this folder and is not a data set; it is left "
-       "alone: import under another name (orvantis import OTHER STRAY); "
-       "nothing was written"},
+       "a file named STRAY is in this folder and is not a data set; it is left alone: rename "
+       "it and import that (mv STRAY STRAY.txt; orvantis import STRAY STRAY.txt), or choose "
+       "another name; nothing was written"},
       {"NEW", "missing.txt", "missing.txt: No such file or directory"},
   };
   const std::vector<std::string> before = folder_.entries();
