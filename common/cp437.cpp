@@ -82,6 +82,32 @@ constexpr std::array<Utf8, 256> encode_all() {
 
 constexpr std::array<Utf8, 256> kUtf8 = encode_all();
 
+struct Decoded {
+  char32_t code_point;
+  std::size_t length;
+};
+
+// The character whose UTF-8 sequence starts `text` at `at`; nullopt when the byte there
+// starts none (a lone continuation byte, a cut or overlong sequence, a surrogate).
+std::optional<Decoded> decode_utf8(std::string_view text, std::size_t at) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return Decoded{lead, 1};
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || at + length > text.size()) return std::nullopt;
+  char32_t code_point = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
+    code_point = code_point << 6 | (byte(at + i) & 0x3F);
+  }
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code_point < kShortest[length] || code_point > 0x10FFFF ||
+      (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  return Decoded{code_point, length};
+}
+
 }  // namespace
 
 std::string_view cp437_to_utf8(std::uint8_t ch) {
@@ -99,6 +125,53 @@ std::optional<std::uint8_t> cp437_from_unicode(char32_t code_point) {
     if (alias.code_point == code_point) return alias.ch;
   }
   return std::nullopt;
+}
+
+std::string utf8_from_cp437(std::string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (char ch : text) utf8 += cp437_to_utf8(static_cast<std::uint8_t>(ch));
+  return utf8;
+}
+
+std::optional<std::string> cp437_from_utf8(std::string_view text) {
+  std::string page;
+  for (std::size_t at = 0; at < text.size();) {
+    std::optional<Decoded> decoded = decode_utf8(text, at);
+    if (!decoded) return std::nullopt;
+    std::optional<std::uint8_t> ch = cp437_from_unicode(decoded->code_point);
+    if (!ch) return std::nullopt;
+    page += static_cast<char>(*ch);
+    at += decoded->length;
+  }
+  return page;
+}
+
+std::string cp437_from_text(std::string_view text, char missing) {
+  std::string page;
+  for (std::size_t at = 0; at < text.size();) {
+    if (std::optional<Decoded> decoded = decode_utf8(text, at)) {
+      std::optional<std::uint8_t> ch = cp437_from_unicode(decoded->code_point);
+      page += ch ? static_cast<char>(*ch) : missing;
+      at += decoded->length;
+    } else {
+      page += text[at++];
+    }
+  }
+  return page;
+}
+
+std::string utf8_from_text(std::string_view text) {
+  std::string utf8;
+  for (std::size_t at = 0; at < text.size();) {
+    if (std::optional<Decoded> decoded = decode_utf8(text, at)) {
+      utf8 += text.substr(at, decoded->length);
+      at += decoded->length;
+    } else {
+      utf8 += cp437_to_utf8(static_cast<std::uint8_t>(text[at++]));
+    }
+  }
+  return utf8;
 }
 
 }  // namespace orv

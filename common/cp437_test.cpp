@@ -56,5 +56,53 @@ TEST(Cp437, FindsCharactersOfUnicode) {
   EXPECT_FALSE(cp437_from_unicode(0x1F600).has_value());
 }
 
+TEST(Cp437, TextBetweenTheScreenAndUtf8) {
+  // "MÜ1" on the screen is M, 0x9A, 1; in UTF-8, Ü is C3 9C.
+  EXPECT_EQ(utf8_from_cp437("M\x9A"
+                            "1"),
+            "M\u00DC"
+            "1");
+  EXPECT_EQ(utf8_from_cp437("\xE6=5"), "\u00B5=5");
+  struct Case {
+    std::string_view text;
+    std::optional<std::string> strict;  // cp437_from_utf8
+    std::string lenient;                // cp437_from_text
+    std::string utf8;                   // utf8_from_text
+  } cases[] = {
+      {"SALES", "SALES", "SALES", "SALES"},
+      {"M\u00DC"
+       "1",
+       "M\x9A"
+       "1",
+       "M\x9A"
+       "1",
+       "M\u00DC"
+       "1"},
+      {"\u03B1\u03B2", "\xE0\xE1", "\xE0\xE1", "\u03B1\u03B2"},  // beta as the page's sharp s
+      {"M\x9A"
+       "1",
+       std::nullopt,
+       "M\x9A"
+       "1",
+       "M\u00DC"
+       "1"},  // the old code page
+      {"\u20AC"
+       "5",
+       std::nullopt, "?5",
+       "\u20AC"
+       "5"},                                                                 // not on the page
+      {"\xC3", std::nullopt, "\xC3", "\u251C"},                              // a cut sequence
+      {"\xC0\xAF", std::nullopt, "\xC0\xAF", "\u2514\u00BB"},                // overlong "/"
+      {"\xED\xA0\x80", std::nullopt, "\xED\xA0\x80", "\u03C6\u00E1\u00C7"},  // a surrogate
+      {"", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    EXPECT_EQ(cp437_from_utf8(c.text), c.strict);
+    EXPECT_EQ(cp437_from_text(c.text), c.lenient);
+    EXPECT_EQ(utf8_from_text(c.text), c.utf8);
+  }
+}
+
 }  // namespace
 }  // namespace orv

@@ -91,7 +91,9 @@ std::optional<std::string> HeadlessBackend::read_line(LineEcho& echo) {
   write_frame(echo.screen(), "input line");
   std::optional<std::string> line = next_line();
   if (!line) return std::nullopt;
-  for (char ch : *line) {
+  // Lines are read as UTF-8, as the frames are written; a byte that is not UTF-8 is taken
+  // as a character of the screen's code page.
+  for (char ch : cp437_from_text(*line)) {
     if (!echo.type_char(ch)) break;
   }
   return line;
@@ -101,7 +103,8 @@ std::optional<int> HeadlessBackend::read_key(const ScreenModel& screen) {
   write_frame(screen, "wait key");
   std::optional<std::string> line = next_line();
   if (!line) return std::nullopt;
-  return line->empty() ? '\r' : static_cast<unsigned char>((*line)[0]);
+  std::string key = cp437_from_text(*line);
+  return key.empty() ? '\r' : static_cast<unsigned char>(key[0]);
 }
 
 void HeadlessBackend::notice(std::string_view text) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "common/cp437.h"
+
 namespace orv {
 namespace {
 
@@ -88,6 +90,8 @@ NameProblem check_new_name(std::string_view name, const NameRules& rules) {
   if (name.front() == ' ') return NameProblem::kLeadingBlank;
   if (name.find('"') != std::string_view::npos) return NameProblem::kQuote;
   if (name.find(',') != std::string_view::npos) return NameProblem::kComma;
+  // A name the screen could not show could not be typed to use it again.
+  if (!cp437_from_utf8(name)) return NameProblem::kNotShown;
   if (name.size() > rules.max_length) return NameProblem::kTooLong;
   return NameProblem::kNone;
 }
@@ -117,10 +121,21 @@ std::string_view name_problem_message(NameProblem problem) {
       return "A FILE NAME MAY NOT CONTAIN QUOTATION MARKS : RENAME YOUR FILE";
     case NameProblem::kComma:
       return "A FILE NAME MAY NOT CONTAIN A COMMA : RENAME YOUR FILE";
+    case NameProblem::kNotShown:
+      return "THE SCREEN CANNOT SHOW A CHARACTER OF THIS NAME : RENAME YOUR FILE";
     case NameProblem::kTooLong:
       return "THIS FILE NAME IS TOO LONG : RENAME YOUR FILE";
   }
   return {};
+}
+
+std::string data_file_path(std::string_view name) {
+  std::string file(name);
+  std::optional<std::string> old_spelling = cp437_from_utf8(name);
+  if (!old_spelling || *old_spelling == file) return file;  // not a name, or plain ASCII
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) == 0 || ::lstat(old_spelling->c_str(), &info) != 0) return file;
+  return *old_spelling;
 }
 
 bool same_file_name(std::string_view a, std::string_view b, bool ignore_case) {

@@ -1,11 +1,14 @@
 // Rules for the name of a new data set. A name is used unchanged as a file name in the
 // current folder, so it must stay a plain file name there and survive a trip through the
-// index file (quoted, one per line, read back item by item).
+// index file (quoted, one per line, read back item by item). The store holds names in
+// UTF-8, as file names, the index and the master list are written; the screens show
+// them in code page 437 and convert at the console (utf8_from_cp437, cp437_from_text).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orv {
@@ -26,6 +29,7 @@ enum class NameProblem {
   kLeadingBlank,      ///< begins with a blank (the index reader skips leading blanks)
   kQuote,             ///< contains '"' (names are quoted in the index)
   kComma,             ///< contains "," (an index item ends at a comma)
+  kNotShown,          ///< not UTF-8, or a character the screen's code page lacks
   kTooLong,           ///< longer than the file system allows for one name
 };
 
@@ -50,6 +54,11 @@ std::string_view name_problem_message(NameProblem problem);
 /// name (in any case where case is ignored), not "", "." or "..", no "/" or control
 /// character. A hand-edited index may list other names; they are never read or deleted.
 bool is_data_file_name(std::string_view name, bool ignore_case);
+
+/// The file of the data set `name` (UTF-8) in the current folder: the name itself, or for a
+/// data set saved when names were written in code page 437, the old spelling where only
+/// that file is there.
+std::string data_file_path(std::string_view name);
 
 /// Whether two names are the same file name under the folder's case rule.
 bool same_file_name(std::string_view a, std::string_view b, bool ignore_case);

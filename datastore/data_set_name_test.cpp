@@ -56,7 +56,11 @@ TEST(DataSetName, RulesAsATable) {
       {too_long, exact, NameProblem::kTooLong},
       {"12345678", short_names, NameProblem::kNone},
       {"123456789", short_names, NameProblem::kTooLong},
-      {"\xE0\xE1 CP437", exact, NameProblem::kNone},
+      // Names are UTF-8: the screen's letters are allowed, others cannot be typed again.
+      {"\u03B1\u00DF CP437", exact, NameProblem::kNone},
+      {"M\u00DC1", exact, NameProblem::kNone},
+      {"\u20ACuro", exact, NameProblem::kNotShown},
+      {"\xE0\xE1 CP437", exact, NameProblem::kNotShown},  // code-page bytes, not UTF-8
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name));
@@ -108,6 +112,30 @@ TEST_F(FolderCaseTest, OtherCaseSpellingOfTheSameFileMeansCaseIsIgnored) {
 }
 
 TEST_F(FolderCaseTest, NameLimitOfTheFolder) { EXPECT_EQ(current_folder_name_max(), 255u); }
+
+TEST_F(FolderCaseTest, ADataSetSavedInTheOldCodePageKeepsItsFile) {
+  EXPECT_EQ(data_file_path("SALES"), "SALES");
+  EXPECT_EQ(data_file_path("M\u00DC"
+                           "1"),
+            "M\u00DC"
+            "1");  // neither there: the UTF-8 name
+  folder_.write(
+      "M\x9A"
+      "1",
+      "1\r\n");
+  EXPECT_EQ(data_file_path("M\u00DC"
+                           "1"),
+            "M\x9A"
+            "1");  // only the old spelling is there
+  folder_.write(
+      "M\u00DC"
+      "1",
+      "2\r\n");
+  EXPECT_EQ(data_file_path("M\u00DC"
+                           "1"),
+            "M\u00DC"
+            "1");  // the UTF-8 file comes first
+}
 
 }  // namespace
 }  // namespace orv

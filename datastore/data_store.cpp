@@ -81,7 +81,7 @@ Result<bool> DataStore::find_data_set(std::string_view name) const {
   // A missing or unreadable file reads as not found; a pipe or device in its place is
   // said so, since no retry would find it.
   FileError error;
-  if (TextFileReader::open(std::string(name), &error)) return true;
+  if (TextFileReader::open(data_file_path(name), &error)) return true;
   if (error.not_plain) return Error{Failure::kNotAFile, error.message};
   return false;
 }
@@ -171,7 +171,7 @@ Status DataStore::finish_save(std::string_view name) {
 // name is never a file to delete, only unlisted.
 Status DataStore::finish_destroy(std::string_view name) {
   if (is_data_file_name(name, ignore_case_)) {
-    Status deleted = delete_data_file(std::string(name));
+    Status deleted = delete_data_file(data_file_path(name));
     if (!deleted) return deleted;
   }
   step(StoreStep::kDataFileDeleted);
@@ -264,7 +264,7 @@ Status DataStore::destroy_data_set(std::string_view name) {
     // A data file that could not be deleted leaves everything as it was: the record goes.
     // A list that could not be rewritten keeps the record: the next change, or the next
     // start, carries the destroy on.
-    if (is_data_file_name(name, ignore_case_) && file_exists(std::string(name))) {
+    if (is_data_file_name(name, ignore_case_) && file_exists(data_file_path(name))) {
       (void)clear_intent();
     }
     return done;
@@ -288,22 +288,22 @@ Status DataStore::write_observations(std::string_view name, std::span<const doub
   lines.reserve(values.size());
   for (double value : values) lines.push_back(observation_text(value));
   FileError error;
-  if (!write_file_atomically(std::string(name), lines, &error)) {
+  if (!write_file_atomically(data_file_path(name), lines, &error)) {
     return Error{Failure::kSystem, error.message};
   }
   return Done{};
 }
 
 Result<std::vector<std::string>> DataStore::read_items(std::string_view name) const {
-  return read_data_items(std::string(name));
+  return read_data_items(data_file_path(name));
 }
 
 Result<std::vector<double>> DataStore::read_observations(std::string_view name) const {
-  return orv::read_observations(std::string(name));
+  return orv::read_observations(data_file_path(name));
 }
 
 Result<std::vector<float>> DataStore::read_single_observations(std::string_view name) const {
-  return orv::read_single_observations(std::string(name));
+  return orv::read_single_observations(data_file_path(name));
 }
 
 Result<DataFileWriter> DataStore::create_scratch_file() {

@@ -1,4 +1,5 @@
 // Destroying a data set.
+#include "common/cp437.h"
 #include "datastore/directory_screens.h"
 
 namespace orv::directory {
@@ -8,7 +9,7 @@ bool confirmed(Console& console, const std::string& name) {
   console.print_line();
   console.print("THE FOLLOWING FILE IS TO BE DESTROYED:   ");
   console.set_color(15);
-  console.print_line(name);
+  console.print_line(cp437_from_text(name));
   console.set_color(10);
   console.print_line();
   console.print("PLEASE CONFIRM (Y OR N)");
@@ -33,7 +34,7 @@ Place destroy_screen(Session& s) {
   for (;;) {
     s.console.set_color(10);
     s.console.print_line();
-    std::string name = s.console.input_text("ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT");
+    std::string name = input_name(s.console, "ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT");
     if (leaves(look.way_out, name)) return Place::kMenu;
     if (look.confirms && !confirmed(s.console, name)) return Place::kMenu;
     // Only the index decides: a listed name whose data file is already gone is unlisted.

@@ -1,4 +1,5 @@
 // Typing a new data set: saved under a new name, or written to the scratch file.
+#include "common/cp437.h"
 #include "common/number_format.h"
 #include "datastore/directory_screens.h"
 
@@ -22,7 +23,8 @@ SaveAnswer ask_whether_to_save(Session& s) {
 
 void refuse(Console& console, std::string_view message) {
   console.print_line();
-  show_message_line(console, message, {.empty_line_before = false, .then_normal_color = true});
+  show_message_line(console, cp437_from_text(message),
+                    {.empty_line_before = false, .then_normal_color = true});
 }
 
 // The message that refuses `name`, empty when it may be saved.
@@ -51,7 +53,7 @@ std::optional<DataFileWriter> save_under_new_name(Session& s) {
   for (;;) {
     s.console.set_color(10);
     s.console.print_line();
-    std::string name = s.console.input_text(look.name_prompt);
+    std::string name = input_name(s.console, look.name_prompt);
     if (leaves(look.name_way_out, name)) return std::nullopt;
     std::string refusal = refusal_of(s, name);
     if (refusal.empty()) {

@@ -27,6 +27,9 @@ Place use_screen(Session& s);
 Place input_new_screen(Session& s);
 Place destroy_screen(Session& s);
 
+/// A data-set name typed at `prompt`, as the store holds names: in UTF-8.
+std::string input_name(Console& console, std::string_view prompt);
+
 /// The name list before viewing or loading; false when the index is empty (its message
 /// and wait are shown) or cannot be read.
 bool show_name_list(Session& s);

@@ -10,7 +10,7 @@ std::optional<std::string> ask_listed_name(Session& s, std::string_view prompt, 
   for (;;) {
     s.console.set_color(prompt_color);
     s.console.print_line();
-    std::string name = s.console.input_text(prompt);
+    std::string name = input_name(s.console, prompt);
     if (leaves(way_out, name)) return std::nullopt;
     Result<bool> found = s.store.find_data_set(name);
     if (!found) {

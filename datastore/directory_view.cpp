@@ -1,6 +1,7 @@
 // The name list and the view of a data file.
 #include <array>
 
+#include "common/cp437.h"
 #include "datastore/directory_screens.h"
 #include "datastore/file_directory_variants.h"
 
@@ -12,14 +13,14 @@ constexpr std::array<int, 8> kItemColumns = {1, 10, 20, 30, 40, 50, 60, 70};
 // Empty items after the last one, so the listing always ends in blank places.
 constexpr std::size_t kBlankItems = 8;
 
-// Prints `texts` across the line at `columns`, a new line after each full row; a row left
-// open is ended too.
+// Prints `texts` (names or items of the store, which may be UTF-8) across the line at
+// `columns`, a new line after each full row; a row left open is ended too.
 template <std::size_t N>
 void print_in_columns(Console& console, const std::vector<std::string>& texts,
                       const std::array<int, N>& columns) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     console.print_tab(columns[i % N]);
-    console.print(texts[i]);
+    console.print(cp437_from_text(texts[i]));
     if (i % N == N - 1) console.print_line();
   }
   if (texts.size() % N != 0) console.print_line();
@@ -49,7 +50,7 @@ void show_listing(Console& console, const std::string& name, std::vector<std::st
   console.print_line();
   console.print("FILE: ");
   console.print_tab(8);
-  console.print_line(name);
+  console.print_line(cp437_from_text(name));
   console.print_line();
   console.print_line();
   console.set_color(10);

@@ -1,5 +1,6 @@
 #include "datastore/file_directory.h"
 
+#include "common/cp437.h"
 #include "common/places.h"
 #include "common/program.h"
 #include "datastore/directory_screens.h"
@@ -16,8 +17,12 @@ bool leaves(WayOut way_out, std::string_view answer) {
 namespace directory {
 
 void show_store_error(Console& console, const Error& error) {
-  show_message_line(console, error.message);
+  show_message_line(console, cp437_from_text(error.message));  // it may hold a UTF-8 name
   closing_wait(console);
+}
+
+std::string input_name(Console& console, std::string_view prompt) {
+  return utf8_from_cp437(console.input_text(prompt));
 }
 
 bool is_answer(std::string_view typed, std::string_view a, std::string_view b) {

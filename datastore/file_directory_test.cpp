@@ -345,6 +345,37 @@ TEST_F(FileDirectoryTest, SavedPointsAreListedAndWrittenAsTyped) {
   EXPECT_EQ(folder_.contents("EMPTY"), "");
 }
 
+TEST_F(FileDirectoryTest, NamesWithTheScreensLettersAreUtf8OnDisk) {
+  const std::string name =
+      "M\u00DC"
+      "1";  // typed as UTF-8, Ü is 0x9A on the screen
+  EXPECT_EQ(run("2\nY\n" + name + "\n4\n\n"), "returned");
+  EXPECT_EQ(folder_.contents("FILES"), "\"" + name + "\"\r\n");
+  EXPECT_EQ(folder_.contents("MASTER"), "\"" + name + "\"\r\n");
+  EXPECT_EQ(folder_.contents(name), "4\r\n");
+  EXPECT_EQ(run("1\n"), "EOF");
+  EXPECT_EQ(frames()[1].row(5), name);
+  EXPECT_EQ(screen().cells[4][1].ch, 0x9A);
+  // A name another tool listed with a character the screen lacks shows as far as it can.
+  folder_.write("FILES",
+                "\"M\u20AC"
+                "1\"\r\n");
+  EXPECT_EQ(run("1\n"), "EOF");
+  EXPECT_EQ(frames()[1].row(5), "M?1");
+}
+
+TEST_F(FileDirectoryTest, AListAndDataFileInTheOldCodePageStillRead) {
+  folder_.write("FILES", "\"OLD\x9A\"\r\n");
+  folder_.write("MASTER", "\"OLD\x9A\"\r\n");
+  folder_.write("OLD\x9A", "7\r\n");
+  EXPECT_EQ(run("1\nOLD\u00DC\n\n"), "EOF");
+  std::vector<Frame> f = frames();
+  ASSERT_EQ(f.size(), 4u);
+  EXPECT_EQ(f[1].row(5), "OLD\u00DC");
+  EXPECT_EQ(f[2].row(3), "FILE:  OLD\u00DC");
+  EXPECT_EQ(f[2].row(6), "7");
+}
+
 TEST_F(FileDirectoryTest, DestroyAsksForConfirmationBeforeLookingTheNameUp) {
   for (const char* name : {"A", "B", "C"}) save(name, {1});
   EXPECT_EQ(run("4\nNOPE\nY\nR\nB\nN\n"), "EOF");

@@ -1,5 +1,6 @@
 #include "datastore/name_list.h"
 
+#include "common/cp437.h"
 #include "common/text_file.h"
 
 namespace orv {
@@ -28,7 +29,8 @@ Result<std::vector<std::string>> read_name_list(const std::string& path) {
     if (names.size() == kMaxNames) {
       return Error{Failure::kBadData, path + ": more than " + std::to_string(kMaxNames) + " names"};
     }
-    names.emplace_back(*item);
+    // Names are UTF-8; a list written in the old code page reads as the same names.
+    names.push_back(utf8_from_text(*item));
   }
   if (reader->failure()) return Error{Failure::kBadData, reader->failure()->message};
   return names;

@@ -22,8 +22,9 @@ inline constexpr std::size_t kMaxNames = 10000;
 /// The line a name is written as: the name between double quotes.
 std::string quoted_name(std::string_view name);
 
-/// The names of a list file in order (empty lines skipped). A missing file is an empty
-/// list. Fails (kCannotOpen, kBadData) when the file cannot be read or holds more than
+/// The names of a list file in order (empty lines skipped), in UTF-8: bytes that are not
+/// valid UTF-8 are read as code page 437, the list's form before names were UTF-8. A missing file
+/// is an empty list. Fails (kCannotOpen, kBadData) when the file cannot be read or holds more than
 /// kMaxNames names.
 Result<std::vector<std::string>> read_name_list(const std::string& path);
 

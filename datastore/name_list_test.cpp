@@ -78,5 +78,22 @@ TEST_F(NameListTest, OverlongLineIsRefusedWithItsNumber) {
   EXPECT_EQ(names.error().message, "FILES line 2: longer than 65536 characters");
 }
 
+TEST_F(NameListTest, NamesAreUtf8AndAListInTheOldCodePageStillReads) {
+  ASSERT_TRUE(write_name_list("FILES", {"M\u00DC"
+                                        "1"}));
+  EXPECT_EQ(folder_.contents("FILES"),
+            "\"M\xC3\x9C"
+            "1\"\r\n");
+  // Written before names were UTF-8: Ü as the code page's 0x9A, µ as 0xE6.
+  folder_.write("MASTER",
+                "\"M\x9A"
+                "1\"\r\n\"\xE6m\"\r\n\"\u00B5m\"\r\n");
+  Result<std::vector<std::string>> names = read_name_list("MASTER");
+  ASSERT_TRUE(names);
+  EXPECT_EQ(names.value(), (std::vector<std::string>{"M\u00DC"
+                                                     "1",
+                                                     "\u00B5m", "\u00B5m"}));
+}
+
 }  // namespace
 }  // namespace orv
