@@ -196,7 +196,7 @@ void add_histogram_data(Drawing& d, const GraphScale& g, const GraphState& graph
     const double c = counts.cell_counts[i];
     if (c == 0) continue;
     d.push_back({"PU;PA", kZone, cell_left(i), kZone, 1015, kEnd});
-    d.push_back({"SP4;FT3,200,45;RA", kZone, cell_left(i + 1), cell_top(c), kOpen});
+    d.push_back({"SP4;FT3,200,45;RA", kZone, cell_left(i + 1), kZone, cell_top(c), kOpen});
   }
   if (!graph.curve_fitted()) return;
   const float nf = static_cast<float>(n);

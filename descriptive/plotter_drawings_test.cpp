@@ -126,10 +126,10 @@ const char* const kHistogram[] = {
     "PD;PA          9000          1015          9000          5400          7400          5400     "
     "     7400          1015 ",
     "PU;PA          1000          1015 ",
-    "SP4;FT3,200,45;RA            2600  2100 PU;PA            4200          1015 ",
-    "SP4;FT3,200,45;RA            5800  4300 PU;PA            5800          1015 ",
-    "SP4;FT3,200,45;RA            7400  3200 PU;PA            7400          1015 ",
-    "SP4;FT3,200,45;RA            9000  5400 SP0;DF",
+    "SP4;FT3,200,45;RA            2600          2100 PU;PA    4200          1015 ",
+    "SP4;FT3,200,45;RA            5800          4300 PU;PA    5800          1015 ",
+    "SP4;FT3,200,45;RA            7400          3200 PU;PA    7400          1015 ",
+    "SP4;FT3,200,45;RA            9000          5400 SP0;DF",
 };
 const char* const kDistribution[] = {
     "SP2;LT;PU;PA   1000          6500 PD;PA    1000          1000          9000          1000 ",
@@ -279,7 +279,7 @@ TEST_F(DistributionDrawing, FiftyPenDownPointsAfterTheMoveToTheFirst) {
   EXPECT_EQ(count(bytes, "SP5;PD;PA"), 50u);
   // 10 x 0.19947 x 2 x 1100 = 4388.4 units above the axis at the mean.
   EXPECT_NE(bytes.find("SP5;PD;PA      5000          5388.36"), std::string::npos);
-  EXPECT_NE(bytes.find("SP4;FT3,200,45;RA            9000  5400 PU;PA "), std::string::npos);
+  EXPECT_NE(bytes.find("SP4;FT3,200,45;RA            9000          5400 PU;PA "), std::string::npos);
   EXPECT_TRUE(bytes.ends_with(" \r\nSP0;DF\r\n"));
 }
 
@@ -312,7 +312,7 @@ TEST_F(DistributionDrawing, APointLeftOutOfTheCurveLiftsThePen) {
   fit(histogram, {.kind = FitKind::kWeibull, .alpha = 2, .beta = 0.5});  // infinite at 0
   const std::string bytes = plotter::drawing_bytes(distribution_drawing(histogram, ten));
   EXPECT_EQ(count(bytes, "SP5;PD;PA"), 49u);
-  EXPECT_NE(bytes.find("9000  5400 PU;PA            1160 "), std::string::npos);
+  EXPECT_NE(bytes.find("9000          5400 PU;PA    1160 "), std::string::npos);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(VelkoriTest, HistogramPlottedThenFittedPlottedAndTested) {
   EXPECT_EQ(testing::times_asked(f, "WOULD YOU LIKE TO FIT A CURVE TO YOUR HISTOGRAM (Y OR N)"), 1);
   const std::string first = folder_.contents("plots/plot-0001.hpgl");
   EXPECT_TRUE(first.starts_with("SP2;LT;PU;PA   1000          6500 PD;PA"));
-  EXPECT_TRUE(first.ends_with("SP4;FT3,200,45;RA            9000  5400 SP0;DF\r\n"));
+  EXPECT_TRUE(first.ends_with("SP4;FT3,200,45;RA            9000          5400 SP0;DF\r\n"));
   EXPECT_EQ(first.find("NORMAL DISTRIBUTION"), std::string::npos);
   const std::string second = folder_.contents("plots/plot-0002.hpgl");
   EXPECT_NE(second.find("LBNORMAL DISTRIBUTION\x03"), std::string::npos);
