@@ -21,8 +21,7 @@ void picture_row(const ScreenModel& screen, int y, std::vector<png_byte>& row) {
 
 }  // namespace
 
-bool write_png(std::FILE* file, const std::string& path, const ScreenModel& screen,
-               std::string* error) {
+Status write_png(std::FILE* file, const std::string& path, const ScreenModel& screen) {
   std::vector<png_byte> row(kPictureWidth);
   png_color palette[4];
   for (int i = 0; i < 4; ++i) {
@@ -34,8 +33,7 @@ bool write_png(std::FILE* file, const std::string& path, const ScreenModel& scre
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     std::fclose(file);
-    *error = path + ": the picture could not be written";
-    return false;
+    return Error{Failure::kSystem, path + ": the picture could not be written"};
   }
   png_init_io(png, file);
   png_set_IHDR(png, info, kPictureWidth, kPictureHeight, 8, PNG_COLOR_TYPE_PALETTE,
@@ -48,11 +46,8 @@ bool write_png(std::FILE* file, const std::string& path, const ScreenModel& scre
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fclose(file) != 0) {
-    *error = path + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  if (std::fclose(file) != 0) return Error{Failure::kSystem, path + ": " + std::strerror(errno)};
+  return Done{};
 }
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/result.h"
 #include "common/screen_model.h"
 
 namespace orv {
@@ -16,8 +17,7 @@ inline constexpr int kPictureWidth = kPixelWidth * kPictureScaleX;
 inline constexpr int kPictureHeight = kPixelHeight * kPictureScaleY;
 
 /// Writes the pixels of `screen` to the open `file` as a 1600 x 1200 four-colour PNG and
-/// closes it; `path` names it in messages. False with `error` set on failure.
-bool write_png(std::FILE* file, const std::string& path, const ScreenModel& screen,
-               std::string* error);
+/// closes it; `path` names it in messages (kSystem with errno text on failure).
+Status write_png(std::FILE* file, const std::string& path, const ScreenModel& screen);
 
 }  // namespace orv

@@ -65,10 +65,10 @@ std::optional<int> SnapshotBackend::read_key(const ScreenModel& screen) {
 void SnapshotBackend::keep_graph(const ScreenModel& screen) {
   if (stopped_ || screen.mode != ScreenMode::kGraphics || screen.pixels == last_pixels_) return;
   last_pixels_ = screen.pixels;
-  std::string path, error;
-  std::FILE* file = open_next("png", &path);
-  if (file && write_png(file, path, screen, &error)) return;
-  stop(file ? error : path);
+  Result<KeptFile> kept = open_next("png");
+  if (!kept) return stop(kept.error().message);
+  Status written = write_png(kept.value().file, kept.value().path, screen);
+  if (!written) stop(written.error().message);
 }
 
 void SnapshotBackend::keep_result(const ScreenModel& screen) {
@@ -76,24 +76,21 @@ void SnapshotBackend::keep_result(const ScreenModel& screen) {
   std::string text = result_screen_text(screen);
   if (text == last_text_) return;
   last_text_ = text;
-  std::string path;
-  std::FILE* file = open_next("txt", &path);
-  if (!file) return stop(path);
+  Result<KeptFile> kept = open_next("txt");
+  if (!kept) return stop(kept.error().message);
+  std::FILE* file = kept.value().file;
   bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   if (std::fclose(file) != 0) written = false;
-  if (!written) stop(path + ": " + std::strerror(errno));
+  if (!written) stop(kept.value().path + ": " + std::strerror(errno));
 }
 
 // Opens the next "<folder>/<program>-NNNN.<extension>" whose number no kept file has
-// yet, never an existing file. nullptr with `path` holding the message on failure.
-std::FILE* SnapshotBackend::open_next(std::string_view extension, std::string* path) {
+// yet, never an existing file; the folder is made first when missing.
+Result<SnapshotBackend::KeptFile> SnapshotBackend::open_next(std::string_view extension) {
   if (!folder_made_) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    if (error) {
-      *path = folder_ + ": " + error.message();
-      return nullptr;
-    }
+    if (error) return Error{Failure::kSystem, folder_ + ": " + error.message()};
     folder_made_ = true;
   }
   for (; next_number_ <= kLastNumber; ++next_number_) {
@@ -101,15 +98,15 @@ std::FILE* SnapshotBackend::open_next(std::string_view extension, std::string* p
     std::snprintf(number, sizeof number, "-%04d.", next_number_);
     std::string stem = folder_ + "/" + program_ + number;
     if (exists(stem + "png") || exists(stem + "txt")) continue;
-    *path = stem + std::string(extension);
+    std::string path = stem + std::string(extension);
     ++next_number_;
     // "x": the file is made here or not at all, so nothing is ever written over.
-    if (std::FILE* file = std::fopen(path->c_str(), "wbx")) return file;
-    *path += std::string(": ") + std::strerror(errno);
-    return nullptr;
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (!file) return Error{Failure::kSystem, path + ": " + std::strerror(errno)};
+    return KeptFile{file, path};
   }
-  *path = folder_ + ": every number up to " + std::to_string(kLastNumber) + " is taken";
-  return nullptr;
+  return Error{Failure::kSystem,
+               folder_ + ": every number up to " + std::to_string(kLastNumber) + " is taken"};
 }
 
 // A picture for the record must never stop the program: the user is told once, and the

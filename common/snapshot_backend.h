@@ -5,12 +5,14 @@
 // number free for both.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/backend.h"
+#include "common/result.h"
 
 namespace orv {
 
@@ -45,7 +47,11 @@ class SnapshotBackend final : public Backend {
  private:
   void keep_graph(const ScreenModel& screen);
   void keep_result(const ScreenModel& screen);
-  std::FILE* open_next(std::string_view extension, std::string* path);
+  struct KeptFile {
+    std::FILE* file;
+    std::string path;
+  };
+  Result<KeptFile> open_next(std::string_view extension);
   void stop(const std::string& error);
 
   std::unique_ptr<Backend> shown_;

@@ -3,31 +3,11 @@
 # same name in the folder, in the index and on the screen.
 set -euo pipefail
 bin=$1
-socket="orvantis-names-$$"
-work=$(mktemp -d)
-tmux_() { tmux -u -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmux_ kill-server 2>/dev/null || true
-  rm -rf "$work" 2>/dev/null || { sleep 0.5; rm -rf "$work" 2>/dev/null; } || true
-}
-trap cleanup EXIT
-
-screen() { tmux_ capture-pane -p -t t; }
-wait_for() {  # text, seconds
-  local deadline=$((SECONDS + $2))
-  until screen | grep -qF -- "$1"; do
-    if [ $SECONDS -ge $deadline ]; then
-      echo "FAIL: '$1' did not appear; the screen was:"; screen; exit 1
-    fi
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/tmux_pane.sh"
 fail() { echo "FAIL: $1"; exit 1; }
 
 name=$'M\xc3\x9c1'  # MÜ1 in UTF-8
-tmux_ new-session -d -x 100 -y 30 -s t "env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C.UTF-8 HOME=$work HISTFILE=/dev/null bash --norc --noprofile"
-tmux_ send-keys -t t "cd $work && echo SHELL-WAS-HERE" Enter
-wait_for SHELL-WAS-HERE 10
+start_pane
 tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks $bin/velkori; echo PROGRAM-ENDED" Enter
 # The start screen waits for a key after its animation; keys before then are dropped.
 until screen | grep -qF "FILE DIRECTORY"; do
