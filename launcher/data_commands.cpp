@@ -106,6 +106,14 @@ std::string csv_cell(std::string_view text) {
   return cell;
 }
 
+// The columns a UTF-8 name takes in a terminal: one a character (every character a name
+// may hold is one the screen's code page has, none of them wide).
+std::size_t shown_width(std::string_view name) {
+  return static_cast<std::size_t>(std::count_if(name.begin(), name.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 // The number of observations of a listed data set, or why it cannot be read.
 std::string count_text(const DataStore& store, const std::string& name) {
   Result<bool> found = store.find_data_set(name);
@@ -128,8 +136,9 @@ int import_data_set(const ImportRequest& request, const CommandStreams& io) {
   DataStore store;
   Status stored = store_values(store, request.name, column.value().values, request.replace);
   if (!stored) return failed(io, "import", stored.error().message + "; nothing was written");
-  io.out << request.name << ": " << column.value().values.size() << " observations from " << source
-         << ", " << column_words(column.value());
+  const std::size_t count = column.value().values.size();
+  io.out << request.name << ": " << count << (count == 1 ? " observation" : " observations")
+         << " from " << source << ", " << column_words(column.value());
   if (column.value().empty_cells > 0) {
     io.out << " (" << column.value().empty_cells
            << (column.value().empty_cells == 1 ? " empty cell" : " empty cells") << " passed over)";
@@ -184,9 +193,10 @@ int list_data_sets(const CommandStreams& io) {
     return 0;
   }
   std::size_t width = 0;
-  for (const std::string& name : names.value()) width = std::max(width, name.size());
+  for (const std::string& name : names.value()) width = std::max(width, shown_width(name));
   for (const std::string& name : names.value()) {
-    io.out << name << std::string(width - name.size() + 2, ' ') << count_text(store, name) << '\n';
+    io.out << name << std::string(width - shown_width(name) + 2, ' ') << count_text(store, name)
+           << '\n';
   }
   return 0;
 }

@@ -138,10 +138,12 @@ TEST_F(DataCommands, ListGivesEachDataSetsCount) {
   EXPECT_TRUE(folder_has_no_data_sets());
 
   ASSERT_EQ(import("LONGNAME", "-", {}, false, "1\n2\n").status, 0);
-  ASSERT_EQ(import("S", "-", {}, false, "5\n").status, 0);
-  folder_.write_lines("FILES", {"\"LONGNAME\"", "\"S\"", "\"LOST\""});
+  Outcome one = import("MÜ", "-", {}, false, "5\n");
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(one.out, "MÜ: 1 observation from standard input, column 1\n");
+  folder_.write_lines("FILES", {"\"LONGNAME\"", "\"MÜ\"", "\"LOST\""});
   Outcome o = run([](const CommandStreams& io) { return list_data_sets(io); });
-  EXPECT_EQ(o.out, "LONGNAME  2\nS         1\nLOST      not found\n");
+  EXPECT_EQ(o.out, "LONGNAME  2\nMÜ        1\nLOST      not found\n");
   EXPECT_FALSE(folder_has_no_data_sets());
 }
 
