@@ -1,0 +1,58 @@
+// The restore text, written to a pseudo-terminal this test holds both ends of. Taking the
+// terminal installs process-wide handlers, so these tests have an executable of their own.
+#include "common/terminal_restore.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace orv {
+namespace {
+
+class TerminalRestore : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master_, 0);
+    ASSERT_EQ(grantpt(master_), 0);
+    ASSERT_EQ(unlockpt(master_), 0);
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave_, 0);
+    ASSERT_TRUE(take_terminal(slave_, slave_));
+  }
+
+  // Everything written to the terminal since the last call.
+  static std::string written() {
+    std::string text;
+    char buffer[4096];
+    pollfd in{master_, POLLIN, 0};
+    while (poll(&in, 1, 100) > 0) {
+      ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+  }
+
+  static inline int master_ = -1;
+  static inline int slave_ = -1;
+};
+
+TEST_F(TerminalRestore, ClosesACutSequenceOnlyWhileAFrameIsGoingOut) {
+  written();
+  restore_terminal(false);
+  EXPECT_EQ(written(), "\x1b[0m\x1b[?7h\x1b[?25h");  // a hand-over: nothing stands bare
+  set_frame_going_out(true);  // as when a signal comes in the middle of a frame
+  restore_terminal(false);
+  EXPECT_EQ(written(), "\x1b\\\x1b[?2026l\x1b[0m\x1b[?7h\x1b[?25h");
+  restore_terminal(false);  // the cut frame was closed once; the next restore is plain
+  EXPECT_EQ(written(), "\x1b[0m\x1b[?7h\x1b[?25h");
+  set_frame_going_out(false);
+}
+
+}  // namespace
+}  // namespace orv
