@@ -63,6 +63,17 @@ TEST_F(YorvaneTest, AnNpStandardAboveTheSubgroupSizeAsksForTheSizeAgain) {
   EXPECT_EQ(last.text(4, 22, 37), "STANDARD GIVEN NUMBER DEFECTIVE CHART");
 }
 
+TEST_F(YorvaneTest, AnNpChartWithoutStandardIgnoresTheStandardLeftOver) {
+  const std::string given = "3\n1\n10\n4\n\n\nN\n";
+  const std::string not_given = "3\n2\n10\n\n";
+  EXPECT_EQ(run(typed({"2", "3", "4", "5"}) + given + not_given), "EOF");
+  // The mean 3.5 and its own limits: 3.5 + 3 sqrt(3.5 (1 - 3.5 / 10)) = 8.0249.
+  expect_placed(screen(), {{8, 29, 10, "CENTER LINE :  3.5"},
+                           {10, 29, 10, "UPPER LIMIT :  8.024"},
+                           {12, 29, 10, "LOWER LIMIT :  0"}});
+  EXPECT_EQ(chart_frames(frames()).size(), 2u);
+}
+
 TEST_F(YorvaneTest, ADataValueOutsideTheRangeAbandonsTheChart) {
   const struct {
     std::string script;
