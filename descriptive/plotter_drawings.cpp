@@ -1,5 +1,6 @@
 #include "descriptive/plotter_drawings.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/check.h"
@@ -119,7 +120,11 @@ void add_curve_legend(Drawing& d, const GraphScale& g, const GraphState& graph) 
   d.push_back({"CP", centring(name), kZone, 2.5f, "LB", name, kEtx, kEnd});
   d.push_back({"PU;PA", kZone, g.centre_x(), kZone, g.top_y(), kEnd});
   const FitParameters& fit = graph.fit;
-  auto text = [](double v) { return plotter::text(static_cast<float>(v)); };
+  // A typed value beyond single precision keeps its double form rather than an infinity.
+  auto text = [](double v) {
+    const auto single = static_cast<float>(v);
+    return std::isfinite(single) ? plotter::text(single) : plotter::text(v);
+  };
   auto half = [](const std::string& a, const std::string& b) {
     return -static_cast<float>(a.size() + b.size()) / 2.0f;
   };

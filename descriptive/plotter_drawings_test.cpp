@@ -298,6 +298,10 @@ TEST_F(DistributionDrawing, CurveNameAndLegendAboveTheTitle) {
       {{.kind = FitKind::kWeibull, .alpha = 6.3181, .beta = 1.6524},
        "CP-10          2.5 LBWEIBULL DISTRIBUTION\x03\r\n",
        "CP-16          1.5 \r\nLBALPHA =  6.3181\x03LB  BETA =  1.6524\x03SP1;PU;PA"},
+      // A typed value beyond single precision keeps its double form, never an infinity.
+      {{.kind = FitKind::kNormal, .mean = 5e307, .sd = 2},
+       "CP-9.5         2.5 LBNORMAL DISTRIBUTION\x03\r\n",
+       "CP-14.5        1.5 \r\nLBMEAN =  5D+307\x03LB  STD. DEV =  2\x03SP1;PU;PA"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name_line);
