@@ -151,12 +151,13 @@ void add_curve_legend(Drawing& d, const GraphScale& g, const GraphState& graph) 
 }
 
 // The 51 curve points: a move to the first, pen-down moves to the others. A point left out
-// of the curve table lifts the pen, and the next point is moved to.
+// of the curve table, or whose height is not a number (beyond single precision), lifts the
+// pen, and the next point is moved to.
 template <class Height>
 void add_curve(Drawing& d, const GraphScale& g, const CurveTable& curve, Height height) {
   bool pen_up = true;
   for (std::size_t i = 0; i < curve.abscissae.size(); ++i) {
-    if (!curve.defined[i]) {
+    if (!curve.defined[i] || !std::isfinite(height(curve.ordinates[i]))) {
       pen_up = true;
       continue;
     }

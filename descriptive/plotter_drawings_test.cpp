@@ -319,5 +319,16 @@ TEST_F(DistributionDrawing, APointLeftOutOfTheCurveLiftsThePen) {
   EXPECT_NE(bytes.find("9000          5400 PU;PA    1160 "), std::string::npos);
 }
 
+TEST_F(DistributionDrawing, AHeightBeyondSinglePrecisionLiftsThePen) {
+  // At the mean the density is 4E+35; times 10 observations and 1100 units a count it
+  // overflows single precision. The other points lie on the axis.
+  fit(histogram, {.kind = FitKind::kNormal, .mean = 5, .sd = 1e-36});
+  const std::string bytes = plotter::drawing_bytes(distribution_drawing(histogram, ten));
+  EXPECT_EQ(bytes.find("INF"), std::string::npos);
+  // The point at the mean is left out and the pen moves to the next one.
+  EXPECT_EQ(count(bytes, "SP5;PD;PA"), 48u);
+  EXPECT_NE(bytes.find("\r\nPU;PA          5160          1000 \r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orv
