@@ -4,6 +4,8 @@
 // compile: every failure is either handled or passed on.
 #pragma once
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +29,11 @@ struct Error {
   Failure failure = Failure::kSystem;
   std::string message;
 };
+
+/// The error of the system call that just failed: "<context>: <errno text>".
+inline Error errno_error(const std::string& context, Failure failure = Failure::kSystem) {
+  return Error{failure, context + ": " + std::strerror(errno)};
+}
 
 /// The value of a success that yields nothing.
 struct Done {};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/check.h"
+#include "common/text_file.h"
 
 namespace orv {
 namespace {
@@ -107,10 +108,6 @@ class DeviceModemLines : public ModemLines {
   int fd_;
 };
 
-Error os_error(const std::string& path, Failure failure = Failure::kSystem) {
-  return Error{failure, path + ": " + std::strerror(errno)};
-}
-
 }  // namespace
 
 Result<SerialSettings> parse_serial_settings(std::string_view text) {
@@ -201,7 +198,7 @@ Result<std::unique_ptr<SerialPort>> SerialPort::open(const std::string& path,
                                                      const SerialSettings& settings) {
   // Opened without blocking: until CLOCAL is set, a device could wait for a carrier.
   int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return os_error(path, Failure::kCannotOpen);
+  if (fd < 0) return errno_error(path, Failure::kCannotOpen);
   termios current{};
   if (!::isatty(fd) || ::tcgetattr(fd, &current) != 0) {
     ::close(fd);
@@ -209,7 +206,7 @@ Result<std::unique_ptr<SerialPort>> SerialPort::open(const std::string& path,
   }
   termios wanted = serial_termios(settings, current);
   if (::tcsetattr(fd, TCSANOW, &wanted) != 0) {
-    Error error = os_error(path, Failure::kCannotOpen);
+    Error error = errno_error(path, Failure::kCannotOpen);
     ::close(fd);
     return error;
   }
@@ -234,15 +231,7 @@ SerialPort::~SerialPort() {
 }
 
 Status SerialPort::write_all(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return os_error(path_);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (!orv::write_all(fd_, bytes)) return errno_error(path_);
   return Done{};
 }
 
@@ -270,7 +259,7 @@ Status SerialPort::close() {
   if (fd_ < 0) return Done{};
   int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) return os_error(path_);
+  if (::close(fd) != 0) return errno_error(path_);
   return Done{};
 }
 

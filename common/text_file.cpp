@@ -28,17 +28,18 @@ const char* not_plain_reason(const struct stat& info) {
 
 FileError refusal(const std::string& path, const char* reason) { return {path + reason, true}; }
 
-bool write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd, text.data(), text.size());
+}  // namespace
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
     if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
+    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
-
-}  // namespace
 
 FileError file_error(const std::string& path) {
   // A file-size limit stops a write exactly as a full disk does, and the user's way on

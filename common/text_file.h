@@ -114,6 +114,10 @@ bool write_file_atomically(const std::string& path, const std::vector<std::strin
 /// What a temporary file of write_file_atomically carries after the name it replaces.
 inline constexpr std::string_view kTemporaryMark = ".tmp-";
 
+/// Writes all of `bytes` to `fd`, again after an interrupted or partial write; false with
+/// errno set when the system refuses (EIO when a write takes nothing).
+bool write_all(int fd, std::string_view bytes);
+
 /// Removes a file; a file that is already gone is not an error.
 bool file_delete(const std::string& path, FileError* error);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/serial_port.h"
+#include "common/text_file.h"
 #include "datastore/data_set_name.h"
 #include "datastore/name_list.h"
 #include "plotter/preview_file.h"
@@ -19,23 +20,6 @@
 
 namespace orv::plotter {
 namespace {
-
-Error os_error(const std::string& path, Failure failure = Failure::kSystem) {
-  return Error{failure, path + ": " + std::strerror(errno)};
-}
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
 
 // A file or a device that is not a terminal: the bytes are written as they come. A
 // numbered drawing also gets its picture, `preview`, when it is closed.
@@ -47,14 +31,14 @@ class FilePort : public SerialOutput {
     if (fd_ >= 0) ::close(fd_);
   }
   Status print(std::string_view bytes) override {
-    if (!write_all(fd_, bytes)) return os_error(path_);
+    if (!write_all(fd_, bytes)) return errno_error(path_);
     if (!preview_.empty()) stream_ += bytes;
     return Done{};
   }
   Status close() override {
     int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) return os_error(path_);
+    if (::close(fd) != 0) return errno_error(path_);
     if (preview_.empty()) return Done{};
     return write_new_file(preview_, svg_preview(stream_));
   }
@@ -124,7 +108,7 @@ long highest_plot_number(const std::string& folder) {
 Result<std::unique_ptr<SerialOutput>> open_numbered_file() {
   const std::string folder(kPlotsFolder);
   if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
-    return os_error(folder, Failure::kCannotOpen);
+    return errno_error(folder, Failure::kCannotOpen);
   }
   constexpr long kTries = 1000;
   long first = highest_plot_number(folder) + 1;
@@ -137,7 +121,7 @@ Result<std::unique_ptr<SerialOutput>> open_numbered_file() {
     if (fd >= 0) {
       return std::unique_ptr<SerialOutput>(std::make_unique<FilePort>(fd, path, preview));
     }
-    if (errno != EEXIST) return os_error(path, Failure::kCannotOpen);
+    if (errno != EEXIST) return errno_error(path, Failure::kCannotOpen);
   }
   return Error{Failure::kCannotOpen, folder + ": no free drawing number"};
 }
@@ -216,7 +200,7 @@ Result<std::unique_ptr<SerialOutput>> open_plotter_port(const std::optional<std:
     return Error{Failure::kBadData, refusal};
   }
   int fd = open_for_writing(path, O_CREAT | O_APPEND);
-  if (fd < 0) return os_error(path, errno == EISDIR ? Failure::kNotAFile : Failure::kCannotOpen);
+  if (fd < 0) return errno_error(path, errno == EISDIR ? Failure::kNotAFile : Failure::kCannotOpen);
   return std::unique_ptr<SerialOutput>(std::make_unique<FilePort>(fd, path));
 }
 

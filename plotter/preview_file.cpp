@@ -9,37 +9,21 @@
 #include <cstring>
 #include <ostream>
 
+#include "common/text_file.h"
 #include "plotter/svg_picture.h"
 
 namespace orv::plotter {
 namespace {
 
-Error os_error(const std::string& path, Failure failure = Failure::kSystem) {
-  return Error{failure, path + ": " + std::strerror(errno)};
-}
-
 bool ends_with(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-Status write_all(int fd, std::string_view bytes, const std::string& path) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return os_error(path);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return Done{};
-}
-
 // Writes and closes `fd`; a failure of either is the file's error.
 Status finish(int fd, std::string_view content, const std::string& path) {
-  Status written = write_all(fd, content, path);
-  if (written && ::fsync(fd) != 0 && errno != EINVAL) written = os_error(path);
-  if (::close(fd) != 0 && written) return os_error(path);
+  Status written = write_all(fd, content) ? Status(Done{}) : errno_error(path);
+  if (written && ::fsync(fd) != 0 && errno != EINVAL) written = errno_error(path);
+  if (::close(fd) != 0 && written) return errno_error(path);
   return written;
 }
 
@@ -59,7 +43,7 @@ std::string svg_path_for(std::string_view hpgl_path) {
 
 Result<std::string> read_stream(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return os_error(path, Failure::kCannotOpen);
+  if (fd < 0) return errno_error(path, Failure::kCannotOpen);
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
@@ -71,7 +55,7 @@ Result<std::string> read_stream(const std::string& path) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      Error error = os_error(path);
+      Error error = errno_error(path);
       ::close(fd);
       return error;
     }
@@ -88,7 +72,7 @@ Result<std::string> read_stream(const std::string& path) {
 
 Status write_new_file(const std::string& path, std::string_view content) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return os_error(path, Failure::kCannotOpen);
+  if (fd < 0) return errno_error(path, Failure::kCannotOpen);
   return finish(fd, content, path);
 }
 
@@ -98,14 +82,14 @@ Status replace_file(const std::string& path, std::string_view content) {
   std::string temporary =
       (slash == std::string::npos ? std::string() : folder) + ".orvantis-preview-XXXXXX";
   int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return os_error(folder, Failure::kCannotOpen);
+  if (fd < 0) return errno_error(folder, Failure::kCannotOpen);
   ::fchmod(fd, 0644);
   if (Status written = finish(fd, content, temporary); !written) {
     ::unlink(temporary.c_str());
     return written;
   }
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    Error error = os_error(path);
+    Error error = errno_error(path);
     ::unlink(temporary.c_str());
     return error;
   }
