@@ -106,7 +106,7 @@ class TerminalBackend final : public Backend {
   std::string clear_text();
   std::string cursor(const ScreenModel& screen, bool force_cursor) const;
   GraphicsKind graphics_kind();
-  std::optional<bool> ask_for_sixel();
+  std::optional<TerminalOffers> ask_terminal(bool ask_kitty);
   void add_notice(std::string_view text);
   std::optional<KeyEvent> next_key(const ScreenModel& screen, bool force_cursor);
   bool read_input();
@@ -128,7 +128,7 @@ class TerminalBackend final : public Backend {
   std::vector<std::uint8_t> image_pixels_;  // the picture shown, when kImage
   int image_background_ = 0;
   std::optional<GraphicsKind> preset_graphics_;
-  bool sixel_forced_ = false;
+  std::optional<GraphicsKind> forced_;  // a kind the setting asks for, checked with the terminal
   std::optional<GraphicsKind> graphics_;
   ScreenModel last_;  // redrawn when the window changes during a pause
   bool has_last_ = false;
@@ -142,7 +142,7 @@ TerminalBackend::TerminalBackend(int in_fd, int out_fd, bool alternate_already_o
     : in_fd_(in_fd), out_fd_(out_fd) {
   const GraphicsEnvironment env = read_graphics_environment();
   preset_graphics_ = graphics_without_query(env);
-  sixel_forced_ = env.forced == "sixel";
+  forced_ = forced_graphics(env);
   enter_alternate_screen(alternate_already_on);
   measure();
   acquire();
@@ -345,7 +345,9 @@ void TerminalBackend::draw(const ScreenModel& screen, bool force_cursor) {
 std::string TerminalBackend::clear_text() {
   std::string out;
   // A kitty image outlives a cleared screen; the program before this one may have left one.
-  if (preset_graphics_ == GraphicsKind::kKitty) out += kitty_delete(kKittyImage);
+  if (preset_graphics_ == GraphicsKind::kKitty || forced_ == GraphicsKind::kKitty) {
+    out += kitty_delete(kKittyImage);
+  }
   return out + "\033[0m\033[H\033[2J";
 }
 
@@ -397,10 +399,10 @@ std::string TerminalBackend::cursor(const ScreenModel& screen, bool force_cursor
 GraphicsKind TerminalBackend::graphics_kind() {
   if (graphics_) return *graphics_;
   if (preset_graphics_) return *(graphics_ = preset_graphics_);
-  std::optional<bool> sixel = ask_for_sixel();
-  graphics_ = sixel.value_or(false) ? GraphicsKind::kSixel : GraphicsKind::kBlocks;
-  if (sixel_forced_ && graphics_ == GraphicsKind::kBlocks) {
-    add_notice(sixel_refused_notice(sixel.has_value()));
+  std::optional<TerminalOffers> offers = ask_terminal(forced_ == GraphicsKind::kKitty);
+  graphics_ = graphics_after_query(forced_, offers.value_or(TerminalOffers{}));
+  if (forced_ && graphics_ != *forced_) {
+    add_notice(forced_graphics_notice(*forced_, offers.has_value()));
     // The programs started from here draw with blocks at once: no wait for the terminal's
     // answer again, and no second line saying why.
     setenv(kGraphicsVariable, "blocks", 1);
@@ -408,12 +410,13 @@ GraphicsKind TerminalBackend::graphics_kind() {
   return *graphics_;
 }
 
-// Asks for the cell size in pixels and the device attributes (DA1); terminals answer in
-// order, so the DA1 answer ends the wait. Keys typed meanwhile came before the picture
-// and are dropped; a partial answer stays in the decoder and is discarded when it ends.
-// Whether the answer offers sixel; nullopt when none came in time.
-std::optional<bool> TerminalBackend::ask_for_sixel() {
-  write_all(out_fd_, "\033[16t\033[c");
+// Asks for the cell size in pixels, kitty graphics when `ask_kitty`, and the device
+// attributes (DA1); terminals answer in order, so the DA1 answer ends the wait. Keys typed
+// meanwhile came before the picture and are dropped; a partial answer stays in the
+// decoder and is discarded when it ends. nullopt when no DA1 answer came in time.
+std::optional<TerminalOffers> TerminalBackend::ask_terminal(bool ask_kitty) {
+  TerminalOffers offers;
+  write_all(out_fd_, std::string(ask_kitty ? kKittyQuery : "") + "\033[16t\033[c");
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kQueryWaitMs);
   for (int left = kQueryWaitMs; left > 0; left = milliseconds_until(deadline)) {
     pollfd in{in_fd_, POLLIN, 0};
@@ -430,8 +433,10 @@ std::optional<bool> TerminalBackend::ask_for_sixel() {
         size_.cell_width = cell->first;
         size_.cell_height = cell->second;
       }
+      if (kitty_query_accepted(event.reply)) offers.kitty = true;
       if (event.reply.starts_with("[?") && event.reply.ends_with("c")) {
-        return da1_offers_sixel(event.reply);
+        offers.sixel = da1_offers_sixel(event.reply);
+        return offers;
       }
     }
   }

@@ -213,9 +213,8 @@ std::string base64(const std::vector<std::uint8_t>& data) {
 
 std::optional<GraphicsKind> graphics_without_query(const GraphicsEnvironment& env) {
   // Sixel text sent to a terminal without sixel shows as a line of raw text over a black
-  // picture, so even a forced sixel waits for the terminal to offer it.
-  if (env.forced == "sixel") return std::nullopt;
-  if (env.forced == "kitty") return GraphicsKind::kKitty;
+  // picture, so even a forced kind waits for the terminal to offer it.
+  if (forced_graphics(env)) return std::nullopt;
   if (env.forced == "blocks") return GraphicsKind::kBlocks;
   // Inside tmux the kitty protocol would need pass-through and placeholders; blocks work.
   if (!env.in_tmux && (env.term == "xterm-kitty" || env.kitty_window)) return GraphicsKind::kKitty;
@@ -226,10 +225,26 @@ std::optional<GraphicsKind> graphics_without_query(const GraphicsEnvironment& en
   return std::nullopt;
 }
 
-std::string sixel_refused_notice(bool answered) {
+std::optional<GraphicsKind> forced_graphics(const GraphicsEnvironment& env) {
+  if (env.forced == "sixel") return GraphicsKind::kSixel;
+  if (env.forced == "kitty") return GraphicsKind::kKitty;
+  return std::nullopt;
+}
+
+bool kitty_query_accepted(std::string_view reply) { return reply.starts_with("_Gi=31;OK"); }
+
+GraphicsKind graphics_after_query(std::optional<GraphicsKind> forced, TerminalOffers offers) {
+  if (forced == GraphicsKind::kKitty)
+    return offers.kitty ? GraphicsKind::kKitty : GraphicsKind::kBlocks;
+  return offers.sixel ? GraphicsKind::kSixel : GraphicsKind::kBlocks;
+}
+
+std::string forced_graphics_notice(GraphicsKind forced, bool answered) {
+  const char* kind = forced == GraphicsKind::kKitty ? "kitty" : "sixel";
   // Short enough for the row below an 80-column screen.
-  return std::string("ORVANTIS_GRAPHICS=sixel: the terminal ") +
-         (answered ? "does not offer sixel" : "did not answer") + "; drawn with blocks";
+  return std::string("ORVANTIS_GRAPHICS=") + kind + ": the terminal " +
+         (answered ? std::string("does not offer ") + kind : std::string("did not answer")) +
+         "; drawn with blocks";
 }
 
 std::string background_area(int origin_row, int origin_column, int background_code) {

@@ -29,9 +29,30 @@ struct GraphicsEnvironment {
 /// asked for too.
 std::optional<GraphicsKind> graphics_without_query(const GraphicsEnvironment& env);
 
-/// The line that says why a forced sixel is drawn with blocks: the terminal's answer
-/// lacked sixel (`answered`) or no answer came.
-std::string sixel_refused_notice(bool answered);
+/// The kind the setting ORVANTIS_GRAPHICS asks for that must be checked with the terminal
+/// first (sixel, kitty); nullopt for none.
+std::optional<GraphicsKind> forced_graphics(const GraphicsEnvironment& env);
+
+/// What a terminal answered it can draw.
+struct TerminalOffers {
+  bool sixel = false;  ///< its DA1 answer lists attribute 4
+  bool kitty = false;  ///< it accepted the kitty graphics query (kKittyQuery)
+};
+
+/// A kitty graphics query that stores nothing; a terminal with the protocol answers it
+/// before its DA1 answer, one without ignores it.
+inline constexpr std::string_view kKittyQuery = "\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\";
+
+/// True for the answer (the text after ESC) that accepts kKittyQuery.
+bool kitty_query_accepted(std::string_view reply);
+
+/// The kind drawn after asking: the forced kind when the terminal offers it, else blocks;
+/// without a forced kind, sixel where offered, else blocks.
+GraphicsKind graphics_after_query(std::optional<GraphicsKind> forced, TerminalOffers offers);
+
+/// The line that says why a forced kind is drawn with blocks: the terminal's answer
+/// lacked it (`answered`) or no answer came.
+std::string forced_graphics_notice(GraphicsKind forced, bool answered);
 
 /// Escape text that paints the 80 x 25 screen, its top left at 0-based (`origin_row`,
 /// `origin_column`), in the background colour of `background_code`, colours reset after.

@@ -20,7 +20,7 @@ TEST(GraphicsChoice, SettingThenKittyThenTmuxThenTheQuery) {
   };
   const Case kCases[] = {
       {"forced sixel is asked for", {.forced = "sixel", .term = "xterm-kitty"}, std::nullopt},
-      {"forced kitty", {.forced = "kitty", .term = "xterm"}, GraphicsKind::kKitty},
+      {"forced kitty is asked for", {.forced = "kitty", .term = "xterm"}, std::nullopt},
       {"forced blocks", {.forced = "blocks", .term = "xterm-kitty"}, GraphicsKind::kBlocks},
       {"forced sixel in tmux 3.3",
        {.forced = "sixel", .in_tmux = true, .tmux_version = "3.3a"},
@@ -42,6 +42,31 @@ TEST(GraphicsChoice, SettingThenKittyThenTmuxThenTheQuery) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(graphics_without_query(c.env), c.kind);
   }
+}
+
+TEST(GraphicsChoice, AfterTheQueryAForcedKindOnlyWhereOffered) {
+  const std::optional<GraphicsKind> sixel = GraphicsKind::kSixel, kitty = GraphicsKind::kKitty;
+  struct Case {
+    const char* name;
+    std::optional<GraphicsKind> forced;
+    TerminalOffers offers;
+    GraphicsKind kind;
+  } cases[] = {
+      {"detected sixel", std::nullopt, {.sixel = true}, GraphicsKind::kSixel},
+      {"nothing offered", std::nullopt, {}, GraphicsKind::kBlocks},
+      {"forced sixel offered", sixel, {.sixel = true}, GraphicsKind::kSixel},
+      {"forced sixel lacking", sixel, {.kitty = true}, GraphicsKind::kBlocks},
+      {"forced kitty offered", kitty, {.kitty = true}, GraphicsKind::kKitty},
+      {"forced kitty, sixel offered", kitty, {.sixel = true}, GraphicsKind::kBlocks},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(graphics_after_query(c.forced, c.offers), c.kind);
+  }
+  EXPECT_TRUE(kitty_query_accepted("_Gi=31;OK"));
+  EXPECT_FALSE(kitty_query_accepted("_Gi=31;ENOTSUPPORTED:x"));
+  EXPECT_EQ(forced_graphics_notice(GraphicsKind::kKitty, true),
+            "ORVANTIS_GRAPHICS=kitty: the terminal does not offer kitty; drawn with blocks");
 }
 
 TEST(Da1Answer, OffersSixelOnlyWithAttributeFour) {

@@ -23,6 +23,7 @@ namespace {
 constexpr std::string_view kEndUpdate = "\x1b[?2026l";
 constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
 constexpr std::string_view kCellSizeQuery = "\x1b[16t";
+constexpr std::string_view kKittyGraphicsQuery = "\x1b_Gi=31,s=1,v=1,a=q";
 
 std::size_t count_of(std::string_view text, std::string_view part) {
   std::size_t count = 0;
@@ -35,6 +36,7 @@ std::size_t count_of(std::string_view text, std::string_view part) {
 struct TerminalKind {
   std::optional<std::string> device_attributes;
   std::optional<std::string> cell_size;
+  std::optional<std::string> kitty_graphics = std::nullopt;
 };
 
 class PtyTerminal {
@@ -110,6 +112,7 @@ class PtyTerminal {
       return false;
     }
     stream_.append(buffer, static_cast<std::size_t>(n));
+    answer(kKittyGraphicsQuery, kind_.kitty_graphics, kitty_queries_);
     answer(kCellSizeQuery, kind_.cell_size, cell_size_queries_);
     answer(kDeviceAttributesQuery, kind_.device_attributes, device_attribute_queries_);
     return true;
@@ -127,6 +130,7 @@ class PtyTerminal {
   pid_t pid_ = -1;
   bool ended_ = false;
   std::string stream_;
+  std::size_t kitty_queries_ = 0;
   std::size_t cell_size_queries_ = 0;
   std::size_t device_attribute_queries_ = 0;
 };
@@ -210,48 +214,73 @@ TEST(TerminalStream, AWholeSessionLeavesNoTerminatorOrUpdateEndOutsideItsSequenc
   EXPECT_EQ(count_of(stream, "\x1b[?1049l"), 1u);
 }
 
-TEST(TerminalStream, AForcedSixelIsAskedForAndFallsBackToBlocksWithOneLine) {
-  struct Case {
-    const char* name;
-    TerminalKind terminal;
-    int sixel_images;    // 0: none, else some
-    std::string notice;  // empty: none
-  } cases[] = {
-      {"terminal with sixel", kSixelTerminal, 2, ""},
-      {"terminal without sixel",
-       {"\x1b[?62;22c", "\x1b[6;20;10t"},
-       0,
-       "ORVANTIS_GRAPHICS=sixel: the terminal does not offer sixel; drawn with blocks"},
-      {"terminal that does not answer",
-       {std::nullopt, std::nullopt},
-       0,
-       "ORVANTIS_GRAPHICS=sixel: the terminal did not answer; drawn with blocks"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ScratchFolder data;
-    PtyTerminal terminal("title", data.path().string(), c.terminal,
-                         {{"ORVANTIS_GRAPHICS", "sixel"}});
-    ASSERT_TRUE(terminal.started());
-    const Step steps[] = {{kGraph, "\r"}, {kText, "1\r"}, {kGraph, "\r"}, {kText, "7\r"}};
-    for (const Step& step : steps) {
-      ASSERT_TRUE(terminal.wait_for(step.wait_for)) << step.keys;
-      terminal.type(step.keys);
-    }
-    EXPECT_EQ(terminal.finish(), 0);
-    const std::string& stream = terminal.stream();
-    EXPECT_EQ(count_of(stream, "\x1bP0;1;0q") > 0, c.sixel_images > 0);
-    // Asked once: after a fall-back the next program draws with blocks at once.
-    EXPECT_EQ(count_of(stream, kDeviceAttributesQuery), c.sixel_images == 0 ? 1u : 2u);
-    if (c.notice.empty()) {
-      EXPECT_EQ(stream.find("ORVANTIS_GRAPHICS="), std::string::npos);
-    } else {
-      EXPECT_NE(stream.find("\x1b[0;93m\x1b[K" + c.notice), std::string::npos);  // below the screen
-      EXPECT_NE(stream.find("\xe2\x96"), std::string::npos);  // quadrant blocks drawn instead
-    }
-    EXPECT_EQ(unpaired_sequences(stream), std::vector<std::string>{});
+// One session of a forced kind at one kind of terminal; each its own test, since the
+// sessions wait for the terminal and so run best side by side.
+struct ForcedCase {
+  const char* name;
+  std::string forced;
+  TerminalKind terminal;
+  std::string_view image;  // how a picture begins; empty: drawn with blocks
+  std::string notice;      // empty: none
+};
+
+void PrintTo(const ForcedCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr std::string_view kSixelImage = "\x1bP0;1;0q", kKittyImage = "\x1b_Ga=T";
+
+const ForcedCase kForcedCases[] = {
+    {"SixelAtASixelTerminal", "sixel", kSixelTerminal, kSixelImage, ""},
+    {"SixelAtATerminalWithout",
+     "sixel",
+     {"\x1b[?62;22c", "\x1b[6;20;10t"},
+     "",
+     "ORVANTIS_GRAPHICS=sixel: the terminal does not offer sixel; drawn with blocks"},
+    {"SixelAtATerminalThatDoesNotAnswer",
+     "sixel",
+     {std::nullopt, std::nullopt},
+     "",
+     "ORVANTIS_GRAPHICS=sixel: the terminal did not answer; drawn with blocks"},
+    {"KittyAtAKittyTerminal",
+     "kitty",
+     {"\x1b[?62;22c", "\x1b[6;20;10t", "\x1b_Gi=31;OK\x1b\\"},
+     kKittyImage,
+     ""},
+    {"KittyAtASixelTerminal", "kitty", kSixelTerminal, "",
+     "ORVANTIS_GRAPHICS=kitty: the terminal does not offer kitty; drawn with blocks"},
+};
+
+class ForcedGraphics : public ::testing::TestWithParam<ForcedCase> {};
+
+TEST_P(ForcedGraphics, IsAskedForAndFallsBackToBlocksWithOneLine) {
+  const ForcedCase& c = GetParam();
+  ScratchFolder data;
+  PtyTerminal terminal("title", data.path().string(), c.terminal,
+                       {{"ORVANTIS_GRAPHICS", c.forced}});
+  ASSERT_TRUE(terminal.started());
+  const Step steps[] = {{kGraph, "\r"}, {kText, "1\r"}, {kGraph, "\r"}, {kText, "7\r"}};
+  for (const Step& step : steps) {
+    ASSERT_TRUE(terminal.wait_for(step.wait_for)) << step.keys;
+    terminal.type(step.keys);
   }
+  EXPECT_EQ(terminal.finish(), 0);
+  const std::string& stream = terminal.stream();
+  EXPECT_EQ(stream.find(kSixelImage) != std::string::npos, c.image == kSixelImage);
+  EXPECT_EQ(stream.find(kKittyImage) != std::string::npos, c.image == kKittyImage);
+  // Asked once: after a fall-back the next program draws with blocks at once.
+  EXPECT_EQ(count_of(stream, kDeviceAttributesQuery), c.image.empty() ? 1u : 2u);
+  if (c.notice.empty()) {
+    EXPECT_EQ(stream.find("ORVANTIS_GRAPHICS="), std::string::npos);
+  } else {
+    EXPECT_NE(stream.find("\x1b[0;93m\x1b[K" + c.notice), std::string::npos);  // below the screen
+    EXPECT_NE(stream.find("\xe2\x96"), std::string::npos);  // quadrant blocks drawn instead
+  }
+  EXPECT_EQ(unpaired_sequences(stream), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(TerminalStream, ForcedGraphics, ::testing::ValuesIn(kForcedCases),
+                         [](const ::testing::TestParamInfo<ForcedCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace orv::testing
