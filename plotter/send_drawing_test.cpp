@@ -98,6 +98,22 @@ TEST_F(SendDrawingTest, MessageIsInColorElevenAndCutToFortyColumns) {
   EXPECT_EQ(longer.frames()[0].row(25), (name + ": No such file or directory").substr(0, 40));
 }
 
+// The header tells it once, after the drawing, and a path cannot break the header line.
+TEST(PlotDestination, HeaderCarriesItOnceAsOneLine) {
+  ScriptedSession s("\n\n");
+  s.run([](Console& c) {
+    c.beep();
+    c.tell_plot_destination("odd\nname\x7f.hpgl");
+    c.wait_key();
+    c.wait_key();
+  });
+  std::vector<Frame> frames = s.frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0].header,
+            "=== TEST text 80x25 cursor 1,1 shown wait key beep 1 plot odd?name?.hpgl");
+  EXPECT_EQ(frames[1].header, "=== TEST text 80x25 cursor 1,1 shown wait key");
+}
+
 TEST_F(SendDrawingTest, ConsoleWithoutAPortSaysSo) {
   ScriptedSession s("\n");
   SendOutcome outcome;

@@ -69,6 +69,35 @@ void append_stroke(std::string& out, const Stroke& stroke) {
   out += "\"/>\n";
 }
 
+// A mark of symbol mode centred on its point. The marks the drawings use are drawn as
+// lines, so they sit on their points as a plotter's do; any other character is text.
+bool append_mark(std::string& out, const PlotText& mark) {
+  if (mark.text != "*" && mark.text != "o" && mark.text != "+" && mark.text != "x") return false;
+  const double half = mark.char_height / 2;
+  const double x = mark.at.x, y = kPageHeight - mark.at.y;
+  const std::string color = pen_color(mark.pen);
+  auto line = [&](double dx, double dy) {
+    out += "<line stroke=\"" + color + "\" x1=\"" + num(x - dx) + "\" y1=\"" + num(y - dy) +
+           "\" x2=\"" + num(x + dx) + "\" y2=\"" + num(y + dy) + "\"/>";
+  };
+  if (mark.text == "*") {
+    line(0, half);
+    line(half * 0.866, half / 2);
+    line(half * 0.866, -half / 2);
+  } else if (mark.text == "+") {
+    line(0, half);
+    line(half, 0);
+  } else if (mark.text == "x") {
+    line(half * 0.7, half * 0.7);
+    line(half * 0.7, -half * 0.7);
+  } else {
+    out += "<circle fill=\"none\" stroke=\"" + color + "\" cx=\"" + num(x) + "\" cy=\"" + num(y) +
+           "\" r=\"" + num(half * 0.8) + "\"/>";
+  }
+  out += "\n";
+  return true;
+}
+
 // Each character stands in its own cell, as a plotter draws it, whatever the font's own
 // widths: one text element a character, turned with the line.
 void append_text(std::string& out, const PlotText& text) {
@@ -104,7 +133,9 @@ std::string svg_document(const PlotPicture& picture) {
       num(kPenWidth) +
       "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"monospace\">\n";
   for (const Stroke& stroke : picture.strokes) append_stroke(out, stroke);
-  for (const PlotText& text : picture.texts) append_text(out, text);
+  for (const PlotText& text : picture.texts) {
+    if (!text.centred || !append_mark(out, text)) append_text(out, text);
+  }
   out += "</g>\n</svg>\n";
   return out;
 }

@@ -39,8 +39,12 @@ TEST(SvgPicture, ElementsOfADrawing) {
        "<text x=\"100\" y=\"8200\" transform=\"rotate(-90 100,8200)\">X</text>"
        "<text x=\"100\" y=\"8086\" transform=\"rotate(-90 100,8086)\">Y</text>"},
       {"markup in a label is escaped", "SP1;LB<a & \"b\">\x03", ">&amp;</text>"},
-      {"a symbol is centred on its point", "SP4;SM*;PU;PA500,500;",
-       "text-anchor=\"middle\"><text x=\"500\" y=\"7954\">*</text>"},
+      {"a star mark is lines crossing at its point", "SP4;SM*;PU;PA500,500;",
+       "<line stroke=\"#0000d0\" x1=\"500\" y1=\"7846\" x2=\"500\" y2=\"7954\"/>"},
+      {"a ring mark is a circle about its point", "SP1;SMo;PU;PA500,500;",
+       "<circle fill=\"none\" stroke=\"#000000\" cx=\"500\" cy=\"7900\" r=\"43.2\"/>"},
+      {"any other mark is its character centred on the point", "SP4;SM#;PU;PA500,500;",
+       "text-anchor=\"middle\"><text x=\"500\" y=\"7954\">#</text>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
