@@ -208,6 +208,12 @@ TEST(TerminalStream, AWholeSessionLeavesNoTerminatorOrUpdateEndOutsideItsSequenc
   const std::string& stream = terminal.stream();
   EXPECT_EQ(unpaired_sequences(stream), std::vector<std::string>{});
   EXPECT_GE(count_of(stream, "\x1bP0;1;0q"), 2u);  // the graphs as sixel images
+  // Under the title's first picture the screen is painted in its blue first, so no row the
+  // image leaves free shows the terminal's own background.
+  const std::size_t image = stream.find("\x1bP0;1;0q");
+  const std::size_t paper = stream.find("\x1b[44m" + std::string(80, ' '));
+  EXPECT_LT(paper, image);
+  EXPECT_EQ(count_of(stream.substr(0, image), "\x1b[44m" + std::string(80, ' ')), 25u);
   EXPECT_NE(stream.find("PROGRAM KELVET IS NOT AVAILABLE"), std::string::npos);
   // One alternate screen from the first program to the way out.
   EXPECT_EQ(count_of(stream, "\x1b[?1049h"), 1u);
