@@ -1,5 +1,5 @@
 // The serial service as dialogues see it: serial_open with a settings text gives a port for
-// one action, whose lines are sent with print. What stands behind it (a serial device, a
+// one action, whose lines are sent with serial_print. What stands behind it (a serial device, a
 // file) is set up by the program's start, so dialogue code never touches a device.
 #pragma once
 
@@ -18,7 +18,7 @@ class SerialOutput {
   virtual ~SerialOutput() = default;
   /// Sends `bytes` unchanged; an error (kTimeout when the device never became ready,
   /// kSystem for a refused write) stops the action: the rest is not sent.
-  virtual Status print(std::string_view bytes) = 0;
+  virtual Status serial_print(std::string_view bytes) = 0;
   /// Ends the action and closes the port.
   virtual Status close() = 0;
   /// Where the bytes go, as the user named it: a file or a device.

@@ -235,7 +235,7 @@ Status SerialPort::write_all(std::string_view bytes) {
   return Done{};
 }
 
-Status SerialPort::print(std::string_view text) {
+Status SerialPort::serial_print(std::string_view text) {
   ORV_CHECK(fd_ >= 0);
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (lines_reported_) {

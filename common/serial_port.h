@@ -77,7 +77,7 @@ class SerialPort : public SerialOutput {
   /// Sends `text` one character at a time, each when CTS allows it. kTimeout when CTS
   /// stays low past the timeout, kSystem when the device refuses a write; the rest of the
   /// text is not sent.
-  Status print(std::string_view text) override;
+  Status serial_print(std::string_view text) override;
   /// Closes the device.
   Status close() override;
   const std::string& destination() const override { return path_; }

@@ -221,7 +221,7 @@ TEST_F(PseudoTerminal, DeviceWithoutModemLinesGetsTheStreamWithoutWaiting) {
   // (CR LF not turned into anything else).
   std::unique_ptr<SerialPort> port = open_port();
   ASSERT_TRUE(port);
-  ASSERT_TRUE(port->print(kStream));
+  ASSERT_TRUE(port->serial_print(kStream));
   EXPECT_EQ(received(), kStream);
   EXPECT_TRUE(port->close());
 }
@@ -233,7 +233,7 @@ TEST_F(PseudoTerminal, EachCharacterWaitsForClearToSend) {
       std::vector<std::optional<bool>>{false, false, true, false, true});
   FakeModemLines* seen = lines.get();
   port->set_modem_lines(std::move(lines));
-  ASSERT_TRUE(port->print(kStream));
+  ASSERT_TRUE(port->serial_print(kStream));
   EXPECT_EQ(received(), kStream);
   // One look per character, and one more for each low reading before it.
   EXPECT_EQ(seen->asked, static_cast<int>(kStream.size()) + 3);
@@ -248,7 +248,7 @@ TEST_F(PseudoTerminal, TimeoutStopsTheStreamAtTheCharacterThatWaited) {
       std::make_unique<FakeModemLines>(std::vector<std::optional<bool>>{true, true, true}, false);
   FakeModemLines* seen = lines.get();
   port->set_modem_lines(std::move(lines));
-  Status sent = port->print(kStream);
+  Status sent = port->serial_print(kStream);
   ASSERT_FALSE(sent);
   EXPECT_EQ(sent.error().failure, Failure::kTimeout);
   EXPECT_EQ(sent.error().message, "PLOTTER NOT READY (NO CTS IN 65535 MS)");

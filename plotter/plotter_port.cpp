@@ -30,12 +30,13 @@ class FilePort : public SerialOutput {
   ~FilePort() override {
     if (fd_ >= 0) ::close(fd_);
   }
-  Status print(std::string_view bytes) override {
+  Status serial_print(std::string_view bytes) override {
     if (!write_all(fd_, bytes)) return errno_error(path_);
     if (!preview_.empty()) stream_ += bytes;
     return Done{};
   }
   Status close() override {
+    if (fd_ < 0) return Done{};
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return errno_error(path_);

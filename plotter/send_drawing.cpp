@@ -27,17 +27,23 @@ void show_plotter_message(Console& console, const std::string& message) {
 Status write_drawing(SerialOutput& port, const Drawing& drawing) {
   LineWriter writer;
   for (const PlotterLine& line : drawing) {
-    if (Status sent = port.print(writer.bytes(line)); !sent) return sent;
+    if (Status sent = port.serial_print(writer.bytes(line)); !sent) return sent;
   }
   return Done{};
 }
 
+Result<std::unique_ptr<SerialOutput>> open_plotter(Console& console) {
+  return console.serial_open(kPlotterSettings);
+}
+
+Status close_plotter(SerialOutput& port) { return port.close(); }
+
 SendOutcome send_drawing(Console& console, const Drawing& drawing) {
   SendOutcome outcome;
-  Result<std::unique_ptr<SerialOutput>> port = console.serial_open(kPlotterSettings);
+  Result<std::unique_ptr<SerialOutput>> port = open_plotter(console);
   if (port) {
     Status written = write_drawing(*port.value(), drawing);
-    Status closed = port.value()->close();
+    Status closed = close_plotter(*port.value());
     outcome.sent = written && closed;
     if (!written) {
       outcome.error = written.error().message;

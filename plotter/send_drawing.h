@@ -22,10 +22,9 @@ struct SendOutcome {
   std::string error;        ///< when not sent: the message shown
 };
 
-/// Opens the plotter port (serial_open with kPlotterSettings), sends `drawing` line by
-/// line, closes the port and tells the user where it went. When the port is refused,
-/// cannot be opened, times out or fails to write, the drawing stops there, the message
-/// stands in colour 11 on the bottom row until a key, and the row is put back as it was.
+/// open_plotter, sends `drawing` line by line, close_plotter and tells the user where it went. When
+/// the port is refused, cannot be opened, times out or fails to write, the drawing stops there, the
+/// message stands in colour 11 on the bottom row until a key, and the row is put back as it was.
 /// Either way the caller goes on as after a finished drawing.
 SendOutcome send_drawing(Console& console, const Drawing& drawing);
 
@@ -33,7 +32,12 @@ SendOutcome send_drawing(Console& console, const Drawing& drawing);
 /// was: how a drawing that is not sent says why.
 void show_plotter_message(Console& console, const std::string& message);
 
-/// Sends `drawing` to an open port, one print per line; the first failure stops it.
+/// Opens the plotter port for one drawing: serial_open with kPlotterSettings.
+Result<std::unique_ptr<SerialOutput>> open_plotter(Console& console);
+/// Closes the port after a drawing (whose closing line is the drawing's own last line).
+Status close_plotter(SerialOutput& port);
+
+/// Sends `drawing` to an open port, one serial_print per line; the first failure stops it.
 Status write_drawing(SerialOutput& port, const Drawing& drawing);
 
 }  // namespace orv::plotter
