@@ -22,10 +22,11 @@ struct SendOutcome {
   std::string error;        ///< when not sent: the message shown
 };
 
-/// open_plotter, sends `drawing` line by line, close_plotter and tells the user where it went. When
-/// the port is refused, cannot be opened, times out or fails to write, the drawing stops there, the
-/// message stands in colour 11 on the bottom row until a key, and the row is put back as it was.
-/// Either way the caller goes on as after a finished drawing.
+/// Opens the port (open_plotter), sends `drawing` line by line, closes it (close_plotter)
+/// and tells the user where it went. When the port is refused, cannot be opened, times out
+/// or fails to write, the drawing stops there, the message stands in colour 11 on the
+/// bottom row until a key, and the row is put back as it was. Either way the caller goes
+/// on as after a finished drawing.
 SendOutcome send_drawing(Console& console, const Drawing& drawing);
 
 /// `message` in colour 11 on the bottom row of the graph until a key, then the row as it
