@@ -122,7 +122,12 @@ ControlLimits control_limits(ChartKind kind, float center_line, double subgroup_
 
 PlotRange drawable_range(PlotRange range) {
   if (range.plot_min < 0) range.plot_min = 0;
-  if (range.plot_max <= range.plot_min) range.plot_max = range.plot_min + 1;
+  // A range so narrow that the plotter's single-precision scale (5500 units over it) would
+  // overflow cannot be drawn either; it counts as empty.
+  const double width = range.plot_max - range.plot_min;
+  if (!(width > 0) || !std::isfinite(to_single(5500 / width))) {
+    range.plot_max = range.plot_min + 1;
+  }
   return range;
 }
 

@@ -61,11 +61,13 @@ struct PlotRange {
   double plot_max = 0;
 };
 
-/// From the limits widened to every value, never below 0. An empty range becomes one unit
-/// above its bottom, so the chart can still be scaled.
+/// From the limits widened to every value, never below 0. An empty range (or one too
+/// narrow to scale in single precision) becomes one unit above its bottom, so the chart
+/// can still be scaled.
 PlotRange plot_range(const ControlLimits& limits, std::span<const double> values);
 
-/// The range made drawable: no part below 0, and one unit high where it would be empty.
+/// The range made drawable: no part below 0, and one unit high where it would be empty or
+/// too narrow to scale.
 PlotRange drawable_range(PlotRange range);
 
 /// The values left when the subgroups numbered in `numbers` (from 1) are dropped, in their

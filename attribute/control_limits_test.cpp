@@ -176,6 +176,9 @@ TEST(PlotRange, TheLimitsWidenedToEveryValueAndNeverBelowZero) {
       {{0, 0, 0}, {0, 0, 0}, 0, 1},
       // Every value on a single level above 0: one unit above it.
       {{2, 2, 2}, {2, 2}, 2, 3},
+      // Values too close together for a single-precision scale: as if empty.
+      {{0, 0, 0}, {5e-324, 0}, 0, 1},
+      {{0, 0, 0}, {1e-30, 0}, 0, 1e-30},
   };
   for (const auto& c : kCases) {
     const PlotRange range = plot_range(c.limits, c.values);
