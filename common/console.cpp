@@ -77,7 +77,7 @@ void Console::print_line(std::string_view text) {
 // by a line break advances one line, not two.
 void Console::put_char(std::uint8_t ch) {
   if (screen_.cursor_column > screen_.columns) new_line();
-  Cell& cell = screen_.cells[screen_.cursor_row - 1][screen_.cursor_column - 1];
+  Cell& cell = screen_.cell(screen_.cursor_row, screen_.cursor_column);
   cell.ch = ch;
   cell.color = static_cast<std::uint8_t>(
       screen_.mode == ScreenMode::kGraphics ? kGraphicsTextColor : screen_.text_color);
@@ -143,7 +143,7 @@ bool Console::erase_char() {
     --screen_.cursor_row;
     screen_.cursor_column = screen_.columns;
   }
-  screen_.cells[screen_.cursor_row - 1][screen_.cursor_column - 1].ch = ' ';
+  screen_.cell(screen_.cursor_row, screen_.cursor_column).ch = ' ';
   return true;
 }
 
@@ -231,7 +231,7 @@ ScreenImage Console::save_screen(int x1, int y1, int x2, int y2) const {
   image.cell_rows = std::max(0, (y2 + 1) / 8 - image.cell_row);
   for (int r = 0; r < image.cell_rows; ++r) {
     for (int c = 0; c < image.cell_columns; ++c) {
-      image.cells.push_back(screen_.cells[image.cell_row + r][image.cell_column + c]);
+      image.cells.push_back(screen_.cell(image.cell_row + r + 1, image.cell_column + c + 1));
     }
   }
   return image;
@@ -253,7 +253,7 @@ void Console::restore_screen(const ScreenImage& image, int x, int y) {
     for (int c = 0; c < image.cell_columns; ++c) {
       int row = dy / 8 + r, col = dx / 8 + c;
       if (row < kRows && col < kGraphicsColumns) {
-        screen_.cells[row][col] = image.cells[r * image.cell_columns + c];
+        screen_.cell(row + 1, col + 1) = image.cells[r * image.cell_columns + c];
       }
     }
   }

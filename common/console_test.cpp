@@ -45,7 +45,7 @@ TEST(ConsolePrint, ScrollsFromTheBottomLineAndKeepsColours) {
   for (int i = 1; i <= 26; ++i) s.console().print_line("line " + std::to_string(i));
   EXPECT_EQ(s.row_text(1), "line 3");
   EXPECT_EQ(s.row_text(24), "line 26");
-  EXPECT_EQ(s.console().screen().cells[0][0].color, 11);
+  EXPECT_EQ(s.console().screen().cell(1, 1).color, 11);
   EXPECT_EQ(s.console().row(), 25);
 }
 
@@ -217,7 +217,7 @@ TEST(ConsoleDrawing, SaveAndRestoreCarryPixelsAndText) {
   EXPECT_EQ(pixels_of(s, 0), 320 * 200);
   s.console().restore_screen(whole, 0, 0);
   EXPECT_EQ(s.console().screen().pixels, before);
-  EXPECT_EQ(s.console().screen().cells[1][2].ch, 'H');
+  EXPECT_EQ(s.console().screen().cell(2, 3).ch, 'H');
 
   ScreenImage corner = s.console().save_screen(0, 0, 15, 7);
   EXPECT_EQ(corner.width, 16);
@@ -235,7 +235,7 @@ TEST(ConsoleText, GraphicsTextIsDrawnIntoThePixels) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) lit += s.console().screen().pixel(x, y) == 3;
   EXPECT_GT(lit, 8);
-  EXPECT_EQ(s.console().screen().cells[0][0].ch, 'A');
+  EXPECT_EQ(s.console().screen().cell(1, 1).ch, 'A');
 }
 
 TEST(ConsoleProgram, MissingProgramSaysSoAndReturns) {
@@ -244,7 +244,7 @@ TEST(ConsoleProgram, MissingProgramSaysSoAndReturns) {
   s.console().set_color(10);
   EXPECT_FALSE(s.console().chain_to("kelvet"));
   EXPECT_EQ(s.row_text(2), "PROGRAM KELVET IS NOT AVAILABLE - PRESS ANY KEY TO CONTINUE");
-  EXPECT_EQ(s.console().screen().cells[1][0].color, 11);
+  EXPECT_EQ(s.console().screen().cell(2, 1).color, 11);
   EXPECT_EQ(s.console().screen().text_color, 10);
   try {
     s.console().chain_to("MAIN");

@@ -13,14 +13,15 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 
 void append_text_rows(std::string& out, const ScreenModel& screen) {
   for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < screen.columns; ++c) out += cp437_to_utf8(screen.cells[r][c].ch);
+    for (int c = 0; c < screen.columns; ++c) out += cp437_to_utf8(screen.cell(r + 1, c + 1).ch);
     out += '\n';
   }
 }
 
 void append_color_rows(std::string& out, const ScreenModel& screen) {
   for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < screen.columns; ++c) out += kHexDigits[screen.cells[r][c].color & 15];
+    for (int c = 0; c < screen.columns; ++c)
+      out += kHexDigits[screen.cell(r + 1, c + 1).color & 15];
     out += '\n';
   }
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/check.h"
+
 namespace orv {
 
 enum class ScreenMode { kText, kGraphics };
@@ -35,6 +37,16 @@ struct ScreenModel {
   int text_color = 7;        ///< foreground for the next printed text
   int background_code = 16;  ///< graphics background: 16 black, 17 blue
 
+  /// The cell at text row `row` (1-25) and column `column` (1-80); a place off the grid is
+  /// a programming error (checked).
+  Cell& cell(int row, int column) {
+    ORV_CHECK(row >= 1 && row <= kRows && column >= 1 && column <= kMaxColumns);
+    return cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+  }
+  const Cell& cell(int row, int column) const {
+    ORV_CHECK(row >= 1 && row <= kRows && column >= 1 && column <= kMaxColumns);
+    return cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+  }
   std::uint8_t pixel(int x, int y) const { return pixels[y * kPixelWidth + x]; }
   static bool on_screen(int x, int y) {
     return x >= 0 && x < kPixelWidth && y >= 0 && y < kPixelHeight;

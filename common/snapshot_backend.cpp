@@ -36,8 +36,8 @@ std::string result_screen_text(const ScreenModel& screen) {
   std::size_t kept = 0;  // the length up to the last row with anything on it
   for (int r = 0; r < kRows; ++r) {
     int last = screen.columns;
-    while (last > 0 && screen.cells[r][last - 1].ch == ' ') --last;
-    for (int c = 0; c < last; ++c) text += cp437_to_utf8(screen.cells[r][c].ch);
+    while (last > 0 && screen.cell(r + 1, last).ch == ' ') --last;
+    for (int c = 0; c < last; ++c) text += cp437_to_utf8(screen.cell(r + 1, c + 1).ch);
     if (last > 0) kept = text.size() + 1;
     text += '\n';
   }

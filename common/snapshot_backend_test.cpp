@@ -63,7 +63,7 @@ ScreenModel graphics_screen(int lit_x) {
 ScreenModel text_screen(int row, std::string_view text) {
   ScreenModel screen;
   for (std::size_t i = 0; i < text.size(); ++i)
-    screen.cells[row - 1][i].ch = static_cast<std::uint8_t>(text[i]);
+    screen.cell(row, 1 + static_cast<int>(i)).ch = static_cast<std::uint8_t>(text[i]);
   return screen;
 }
 
@@ -86,13 +86,13 @@ TEST(ResolveSnapshotFolder, RelativeFoldersLieUnderTheStartFolder) {
 
 TEST(ResultScreenText, RowsInUtf8WithoutTrailingBlanksOrEmptyRows) {
   ScreenModel screen = text_screen(2, "  MEAN  \xE6 = 5   ");
-  screen.cells[4][79].ch = '|';
+  screen.cell(5, 80).ch = '|';
   EXPECT_EQ(result_screen_text(screen),
             "\n  MEAN  \xC2\xB5 = 5\n\n\n" + std::string(79, ' ') + "|\n");
   EXPECT_EQ(result_screen_text(ScreenModel{}), "");
   ScreenModel narrow = text_screen(1, "ABC");
   narrow.columns = 40;
-  narrow.cells[0][50].ch = 'X';  // beyond a 40-column screen: not part of it
+  narrow.cell(1, 51).ch = 'X';  // beyond a 40-column screen: not part of it
   EXPECT_EQ(result_screen_text(narrow), "ABC\n");
 }
 
@@ -202,9 +202,9 @@ TEST_F(SnapshotBackendTest, EveryCallReachesTheShownBackend) {
   backend_.notice("hello");
   backend_.end_of_input();
   backend_.release();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"show", "beep", "plot plots/plot-0001.hpgl",
-                                              "pause 7", "notice hello", "end_of_input",
-                                              "release"}));
+  EXPECT_EQ(calls_,
+            (std::vector<std::string>{"show", "beep", "plot plots/plot-0001.hpgl", "pause 7",
+                                      "notice hello", "end_of_input", "release"}));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TermGrid text_grid(const ScreenModel& screen) {
   int columns = wide ? kGraphicsColumns : kTermColumns;
   for (int r = 0; r < kTermRows; ++r) {
     for (int c = 0; c < columns; ++c) {
-      const Cell& cell = screen.cells[r][c];
+      const Cell& cell = screen.cell(r + 1, c + 1);
       TermCell& out = grid[r][wide ? 2 * c : c];
       out.glyph = cp437_to_utf8(cell.ch);
       out.fg = static_cast<std::uint8_t>(ansi_from_pc(cell.color));

@@ -150,9 +150,9 @@ TEST(DiffFrame, WritesOnlyTheChangedCells) {
 
 TEST(TextGrid, ShowsCharactersAndColoursOfTheModel) {
   ScreenModel screen;
-  screen.cells[0][0] = Cell{224, 10};
-  screen.cells[24][79] = Cell{'Z', 4};
-  screen.cells[5][6] = Cell{179, 15};
+  screen.cell(1, 1) = Cell{224, 10};
+  screen.cell(25, 80) = Cell{'Z', 4};
+  screen.cell(6, 7) = Cell{179, 15};
   TermGrid grid = text_grid(screen);
   EXPECT_EQ(grid[0][0], (TermCell{"\u03B1", 10, 0}));
   EXPECT_EQ(grid[24][79], (TermCell{"Z", 1, 0}));
@@ -164,8 +164,8 @@ TEST(TextGrid, FortyColumnsSpreadOverTwoTerminalColumnsEach) {
   ScreenModel screen;
   screen.columns = 40;
   for (int c = 0; c < 40; ++c)
-    screen.cells[2][c] = Cell{static_cast<std::uint8_t>('A' + c % 26), 14};
-  screen.cells[2][40] = Cell{'!', 14};  // past the 40 columns: not shown
+    screen.cell(3, c + 1) = Cell{static_cast<std::uint8_t>('A' + c % 26), 14};
+  screen.cell(3, 41) = Cell{'!', 14};  // past the 40 columns: not shown
   TermGrid grid = text_grid(screen);
   for (int c = 0; c < 40; ++c) {
     SCOPED_TRACE(c);

@@ -313,7 +313,7 @@ TermGrid blocks_grid(const ScreenModel& screen) {
   auto paper = static_cast<std::uint8_t>(palette_ansi(0, screen.background_code));
   for (int r = 0; r < kTermRows; ++r) {
     for (int c = 0; c < kGraphicsColumns; ++c) {
-      std::uint8_t ch = screen.cells[r][c].ch;
+      std::uint8_t ch = screen.cell(r + 1, c + 1).ch;
       if (blank_char(ch)) continue;
       const int left = 2 * c;
       grid[r][left] = TermCell{cp437_to_utf8(ch), 15, paper};

@@ -206,8 +206,8 @@ TEST_F(BlocksGrid, ADottedGridStaysDotted) {
 TEST_F(BlocksGrid, TextCellsShowTheirCharacterInWhite) {
   screen_.background_code = 17;
   fill(0, 0, 319, 199, 1);
-  screen_.cells[3][5] = Cell{'A', 3};
-  screen_.cells[24][39] = Cell{224, 2};
+  screen_.cell(4, 6) = Cell{'A', 3};
+  screen_.cell(25, 40) = Cell{224, 2};
   TermGrid grid = blocks_grid(screen_);
   EXPECT_EQ(grid[3][10], (TermCell{"A", 15, 4}));
   EXPECT_EQ(grid[3][11], (TermCell{" ", 15, 4}));

@@ -225,7 +225,7 @@ TEST_F(FileDirectoryTest, UseAcceptsTwentyCharacterTitlesOnly) {
   EXPECT_EQ(row_of(f[3], " computing..."), 0);
   int computing = last_row_of(f[3], "ENTER THE TITLE FOR DATA?") + 3;
   EXPECT_EQ(session->text_at(computing, 1, 13), " computing...");
-  EXPECT_EQ(screen().cells[computing - 1][1].color, 14);
+  EXPECT_EQ(screen().cell(computing, 2).color, 14);
 
   EXPECT_EQ(run("3\nSIX\n\n"), "returned");
   EXPECT_EQ(data.title, "OBSERVATIONS");

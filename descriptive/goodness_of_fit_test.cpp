@@ -32,7 +32,7 @@ TEST(CellBoundaries, EachCellHasProbabilityOneKth) {
     std::vector<double> b = cell_boundaries(*fit, 8);
     ASSERT_EQ(b.size(), 7u);
     for (std::size_t i = 0; i < b.size(); ++i)
-      EXPECT_NEAR(fitted_distribution(*fit, b[i]), (i + 1) / 8.0, 1e-7);
+      EXPECT_NEAR(fitted_distribution(*fit, b[i]), static_cast<double>(i + 1) / 8.0, 1e-7);
   }
 }
 

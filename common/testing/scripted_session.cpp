@@ -34,7 +34,7 @@ std::string ScriptedSession::run(const std::function<void(Console&)>& dialogue) 
 std::string ScriptedSession::text_at(int row, int column, std::size_t length) const {
   std::string text;
   for (std::size_t i = 0; i < length && column - 1 + i < kMaxColumns; ++i) {
-    text += static_cast<char>(screen().cells[row - 1][column - 1 + i].ch);
+    text += static_cast<char>(screen().cell(row, column + static_cast<int>(i)).ch);
   }
   return text;
 }
@@ -45,7 +45,7 @@ std::string ScriptedSession::row_text(int row) const {
 }
 
 int ScriptedSession::color_at(int row, int column) const {
-  return screen().cells[row - 1][column - 1].color;
+  return screen().cell(row, column).color;
 }
 
 int ScriptedSession::find_row(std::string_view text) const {

@@ -19,7 +19,7 @@ ScreenModel text_screen() {
   for (auto& row : screen.cells) row.fill(Cell{' ', 10});
   const std::string_view hello = "=== HELLO";  // a text row that looks like a header
   for (std::size_t i = 0; i < hello.size(); ++i) {
-    screen.cells[2][4 + i] = Cell{static_cast<std::uint8_t>(hello[i]), 14};
+    screen.cell(3, 5 + static_cast<int>(i)) = Cell{static_cast<std::uint8_t>(hello[i]), 14};
   }
   screen.cursor_row = 3;
   return screen;
@@ -69,7 +69,7 @@ TEST(Transcript, PromptsAskedFramesShowingAndKeyWaits) {
   ScreenModel asking = text_screen();
   const std::string_view prompt = "SELECTION? 3";
   for (std::size_t i = 0; i < prompt.size(); ++i) {
-    asking.cells[4][i] = Cell{static_cast<std::uint8_t>(prompt[i]), 15};
+    asking.cell(5, 1 + static_cast<int>(i)) = Cell{static_cast<std::uint8_t>(prompt[i]), 15};
   }
   asking.cursor_row = 5;
   const std::string transcript = frame_text(asking, "input line") +
