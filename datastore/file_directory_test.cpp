@@ -468,5 +468,160 @@ TEST_F(FileDirectoryTest, IntervalsVariantEmptyIndexWaitsForAnEmptyAnswer) {
   EXPECT_EQ(f[3].row(2), std::string(29, ' ') + "FILE DIRECTORY");
 }
 
+// Every program's file directory through one table: a variant, the answers typed at its
+// menu (the first is the entry), how the dialogue ended, and the texts of the screen it
+// ended on.
+TEST_F(FileDirectoryTest, EachVariantsEntriesLeadToTheirScreens) {
+  struct Case {
+    const char* name;
+    const FileDirectoryVariant& variant;
+    const char* script;
+    const char* ended;
+    std::vector<testing::Placed> placed;
+  };
+  const Case kCases[] = {
+      // The menus: entry texts, their column, and the prompt after them.
+      {"descriptive menu",
+       kDescriptiveFileDirectory,
+       "",
+       "EOF",
+       {{13, 24, 10, "  5.  BRANCH TO DESCRIPTIVE STATISTICS DIRECTORY"},
+        {17, 24, 10, "  7.  EXIT"},
+        {20, 1, 15, "SELECTION? "}}},
+      {"attribute menu",
+       kAttributeFileDirectory,
+       "",
+       "EOF",
+       {{13, 24, 10, "  5.  BRANCH TO ATTRIBUTE CONTROL CHART DIRECTORY"},
+        {20, 1, 15, "SELECTION? "}}},
+      {"probability plot menu: an empty line after the last entry too",
+       kProbabilityPlotFileDirectory,
+       "",
+       "EOF",
+       {{5, 26, 10, "1.  VIEW DATA FILES"},
+        {13, 26, 10, "5.  RETURN TO PROBABILITY PLOT DIRECTORY"},
+        {17, 26, 10, "7.  EXIT"},
+        {21, 1, 15, "SELECTION? "}}},
+      // Entry 1 on an empty index.
+      {"descriptive view, empty index",
+       kDescriptiveFileDirectory,
+       "1\n",
+       "EOF",
+       {{4, 1, 10, "THERE ARE NO DATA FILES IN MEMORY - YOU MUST INPUT NEW DATA"},
+        {23, 28, 15, "Press Enter To Continue"}}},
+      {"probability plot view, empty index",
+       kProbabilityPlotFileDirectory,
+       "1\n",
+       "EOF",
+       {{6, 1, 10, "THERE ARE NO DATA FILES IN MEMORY - YOU MUST INPUT NEW DATA"},
+        {20, 1, 15, "Press ENTER To Continue? "}}},
+      // Entry 2: the save question, or the name straight away.
+      {"descriptive input",
+       kDescriptiveFileDirectory,
+       "2\n",
+       "EOF",
+       {{6, 1, 10, "DO YOU WISH TO SAVE THIS IN A PERMENENT FILE (Y OR N)? "}}},
+      {"probability plot input: an empty answer asks again",
+       kProbabilityPlotFileDirectory,
+       "2\n\n",
+       "EOF",
+       {{6, 1, 10, "DO YOU WISH TO SAVE THIS DATA IN A PERMANENT FILE (Y OR N) - 0 TO EXIT? "}}},
+      {"probability plot input: 0 leaves",
+       kProbabilityPlotFileDirectory,
+       "2\n0\n",
+       "EOF",
+       {{2, 30, 15, "FILE DIRECTORY"}}},
+      {"probability plot name: no way out, 0 is restricted",
+       kProbabilityPlotFileDirectory,
+       "2\nY\n0\n",
+       "EOF",
+       {{7, 1, 10, "ENTER THE NAME OF THE DATA FILE? 0"},
+        {9, 1, 11, "THIS IS A RESTRICTED FILENAME : RENAME YOUR FILE"},
+        {11, 1, 10, "ENTER THE NAME OF THE DATA FILE? "}}},
+      {"intervals input: the name at once",
+       kIntervalsFileDirectory,
+       "2\n",
+       "EOF",
+       {{6, 1, 10, "ENTER THE NAME OF THE DATA FILE - 0 TO EXIT? "}}},
+      // Entry 3: loading, from the name list or from a cleared screen.
+      {"attribute use, empty index",
+       kAttributeFileDirectory,
+       "3\n",
+       "EOF",
+       {{4, 1, 10, "THERE ARE NO DATA FILES IN MEMORY - YOU MUST INPUT NEW DATA"}}},
+      {"probability plot use: no list, only 0 leaves",
+       kProbabilityPlotFileDirectory,
+       "3\n\n",
+       "EOF",
+       {{6, 1, 10, "ENTER DATA FILE - 0 TO EXIT? "},
+        {8, 1, 11, "Data File Not Found - Retry or Abort (R or A)? "}}},
+      // Entry 4 (3 for the intervals): destroying.
+      {"descriptive destroy",
+       kDescriptiveFileDirectory,
+       "4\n",
+       "EOF",
+       {{6, 1, 10, "ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT? "}}},
+      {"probability plot destroy, from row 6",
+       kProbabilityPlotFileDirectory,
+       "4\n",
+       "EOF",
+       {{7, 1, 10, "ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT? "}}},
+      {"intervals destroy",
+       kIntervalsFileDirectory,
+       "3\n",
+       "EOF",
+       {{6, 1, 10, "ENTER DATA FILE TO BE DESTROYED - 0 TO EXIT? "}}},
+      // Entry 5 (4 for the intervals) before any data set.
+      {"probability plot branch without data",
+       kProbabilityPlotFileDirectory,
+       "5\n",
+       "EOF",
+       {{3, 18, 11, "YOU HAVE NOT YET DECLARED A DATA FILE"},
+        {4, 18, 11, "USE A PERMANENT DATA FILE OR INPUT NEW DATA"},
+        {22, 28, 15, "PRESS ENTER TO CONTINUE"}}},
+      {"attribute branch: no check of its own", kAttributeFileDirectory, "5\n", "returned", {}},
+      {"intervals branch", kIntervalsFileDirectory, "4\n", "returned", {}},
+      // The last two entries of every menu.
+      {"descriptive main", kDescriptiveFileDirectory, "6\n", "MAIN", {}},
+      {"attribute exit", kAttributeFileDirectory, "7\n", "END", {}},
+      {"probability plot main", kProbabilityPlotFileDirectory, "6\n", "MAIN", {}},
+      {"probability plot exit", kProbabilityPlotFileDirectory, "7\n", "END", {}},
+      {"intervals exit", kIntervalsFileDirectory, "6\n", "END", {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(run(c.script, c.variant), c.ended);
+    testing::expect_placed(*session, c.placed);
+  }
+}
+
+// What the probability plot program's directory alone does: typed data that were not
+// saved are read again by entry 3 without a name, on its cleared screen, and declared.
+TEST_F(FileDirectoryTest, ProbabilityPlotVariantReadsUnsavedDataAgain) {
+  EXPECT_EQ(run("2\nN\n4\n5\n\n", kProbabilityPlotFileDirectory), "returned");
+  EXPECT_EQ(exit, DirectoryExit::kNewData);
+  EXPECT_EQ(data.observations, (std::vector<double>{4, 5}));
+  EXPECT_TRUE(data.scratch_is_current);
+  data.observations.clear();
+  EXPECT_EQ(run("3\n", kProbabilityPlotFileDirectory), "returned");
+  EXPECT_EQ(exit, DirectoryExit::kNewData);
+  EXPECT_EQ(data.observations, (std::vector<double>{4, 5}));
+  testing::expect_placed(*session, {{6, 1, 14, "computing..."}});
+  EXPECT_EQ(session->row_text(5), "");
+}
+
+// The attribute charts program's directory declares a file of one value after the error
+// screen and goes on to its analysis menu; the descriptive program refuses five.
+TEST_F(FileDirectoryTest, TooFewObservationsDifferBetweenVariants) {
+  save("ONE", {3});
+  EXPECT_EQ(run("3\nONE\n\n", kAttributeFileDirectory), "returned");
+  EXPECT_EQ(exit, DirectoryExit::kAnalysisMenu);
+  EXPECT_TRUE(data.declared);
+  EXPECT_EQ(data.observations, (std::vector<double>{3}));
+  const std::vector<Frame> f = frames();
+  ASSERT_GE(f.size(), 2u);
+  EXPECT_EQ(f.back().text(6, 20, 54), "THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE");
+}
+
 }  // namespace
 }  // namespace orv
