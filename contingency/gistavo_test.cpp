@@ -31,17 +31,6 @@ std::string entry_script(const std::string& dimensions, const std::vector<std::s
   return script;
 }
 
-TEST(GistavoStart, ShowsSubjectOnBlueGraphicsScreen) {
-  GistavoSession s("");
-  EXPECT_EQ(s.run(), "EOF");
-  const ScreenModel& screen = s.screen();
-  EXPECT_EQ(screen.mode, ScreenMode::kGraphics);
-  EXPECT_EQ(screen.background_code, 17);
-  EXPECT_EQ(s.text_at(6, 16, 11), "CONTINGENCY");
-  EXPECT_EQ(s.text_at(8, 18, 6), "TABLES");
-  EXPECT_NE(s.transcript().find("=== GISTAVO graphics 320x200 wait key beep 1"), std::string::npos);
-}
-
 TEST(GistavoDirectory, EntriesAtTheirRowsAndColours) {
   GistavoSession s("\n");
   EXPECT_EQ(s.run(), "EOF");
@@ -69,24 +58,6 @@ TEST(GistavoDirectory, AnythingButAnEntryNumberShowsItAgain) {
     EXPECT_EQ(s.row_text(16), "SELECTION?");
     EXPECT_EQ(s.row_text(18), "");  // no message: the menu alone, drawn afresh
   }
-}
-
-TEST(GistavoDirectory, LeavesForMainOrEndsInTextMode) {
-  GistavoSession to_main("\n4\n");
-  EXPECT_EQ(to_main.run(), "MAIN");
-  GistavoSession exit("\n5\n");
-  EXPECT_EQ(exit.run(), "END");
-  EXPECT_EQ(exit.screen().mode, ScreenMode::kText);
-  EXPECT_EQ(exit.screen().columns, 80);
-  EXPECT_EQ(exit.row_text(2), "");
-}
-
-TEST(GistavoDirectory, MissingMainReturnsToTheDirectory) {
-  GistavoSession s("\n4\n\n");
-  s.console().set_program_finder([](std::string_view) { return false; });
-  EXPECT_EQ(s.run(), "EOF");
-  EXPECT_EQ(s.text_at(2, 25, 27), "CONTINGENCY TABLE DIRECTORY");
-  EXPECT_EQ(s.row_text(16), "SELECTION?");
 }
 
 TEST(GistavoDirectory, ScreensBeforeAnyTableAreErrors) {

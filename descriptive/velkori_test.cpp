@@ -60,17 +60,6 @@ class VelkoriTest : public testing::ScratchFolderTest {
   }
 };
 
-TEST_F(VelkoriTest, StartScreenThenTheFileDirectory) {
-  EXPECT_EQ(run("x\n"), "EOF");
-  std::vector<Frame> f = frames();
-  ASSERT_EQ(f.size(), 2u);
-  EXPECT_EQ(f[0].header, "=== VELKORI graphics 320x200 wait key beep 1");
-  EXPECT_EQ(f[0].text(6, 16, 11), "DESCRIPTIVE");
-  EXPECT_EQ(f[0].text(8, 16, 10), "STATISTICS");
-  EXPECT_EQ(session->screen().mode, ScreenMode::kText);
-  EXPECT_EQ(f[1].row(2), kFileDirectoryRow);
-}
-
 TEST_F(VelkoriTest, FiveTypedObservationsNotSavedGiveTheSummary) {
   EXPECT_EQ(run("\n2\nN\n3\n1\n2\n5\n4\n\n1\n"), "EOF");
   std::vector<Frame> f = frames();

@@ -35,18 +35,6 @@ class Tivarne : public ::testing::Test {
   testing::ScratchFolder folder_;
 };
 
-TEST_F(Tivarne, StartScreenWaitsForAKeyOnTheGraphicsScreen) {
-  TivarneSession s("");
-  EXPECT_EQ(s.run(), "EOF");
-  EXPECT_EQ(s.screen().mode, ScreenMode::kGraphics);
-  EXPECT_EQ(s.screen().background_code, 17);
-  EXPECT_EQ(s.text_at(6, 16, 10), "CONFIDENCE");
-  EXPECT_EQ(s.text_at(8, 16, 9), "INTERVALS");
-  const std::vector<Frame> frames = s.frames();
-  ASSERT_EQ(frames.size(), 1u);
-  EXPECT_EQ(frames[0].header, "=== TIVARNE graphics 320x200 wait key beep 1");
-}
-
 TEST_F(Tivarne, DirectoryScreen) {
   TivarneSession s("\n");
   EXPECT_EQ(s.run(), "EOF");
@@ -71,25 +59,6 @@ TEST_F(Tivarne, SelectionsOtherThanOneToSixRedrawTheDirectory) {
   EXPECT_EQ(testing::times_asked(s.frames(), "SELECTION"), 7);
   EXPECT_EQ(s.text_at(2, 30, 20), "CONFIDENCE INTERVALS");
   EXPECT_EQ(s.row_text(18), "SELECTION?");
-}
-
-TEST_F(Tivarne, MainAndExit) {
-  TivarneSession main("\n5\n");
-  EXPECT_EQ(main.run(), "MAIN");
-  TivarneSession exit("\n6\n");
-  EXPECT_EQ(exit.run(), "END");
-  EXPECT_EQ(exit.screen().mode, ScreenMode::kText);
-  EXPECT_EQ(exit.screen().columns, 80);
-  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(exit.row_text(row), "") << row;
-}
-
-TEST_F(Tivarne, AMissingMainIsReportedAndTheDirectoryShownAgain) {
-  TivarneSession s("\n5\n\n");
-  s.console().set_program_finder([](std::string_view) { return false; });
-  EXPECT_EQ(s.run(), "EOF");
-  EXPECT_EQ(testing::frames_showing(s.frames(), "PROGRAM MAIN IS NOT AVAILABLE"), 1);
-  EXPECT_EQ(s.text_at(2, 30, 20), "CONFIDENCE INTERVALS");
-  EXPECT_EQ(testing::times_asked(s.frames(), "SELECTION"), 2);
 }
 
 TEST_F(Tivarne, FileDirectoryAndBack) {

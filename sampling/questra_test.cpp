@@ -13,16 +13,6 @@
 namespace orv::questra {
 namespace {
 
-TEST(QuestraTitle, ShowsTheSubjectOnTheBlueStartScreen) {
-  QuestraSession s("");
-  EXPECT_EQ(s.run(), "EOF");
-  EXPECT_EQ(s.screen().mode, ScreenMode::kGraphics);
-  EXPECT_EQ(s.screen().background_code, 17);
-  EXPECT_EQ(s.text_at(6, 16, 10), "ACCEPTANCE");
-  EXPECT_EQ(s.text_at(8, 17, 8), "SAMPLING");
-  EXPECT_NE(s.transcript().find("graphics 320x200 wait key beep 1"), std::string::npos);
-}
-
 TEST(QuestraDirectory, ListsTheEntriesAndRedrawsOnAnythingElse) {
   QuestraSession s(kToDirectory + "7\n2.5\n");
   EXPECT_EQ(s.run(), "EOF");
@@ -37,22 +27,6 @@ TEST(QuestraDirectory, ListsTheEntriesAndRedrawsOnAnythingElse) {
                        {18, 1, 15, "SELECTION? "},
                    });
   EXPECT_EQ(s.row_text(17), "");
-}
-
-TEST(QuestraDirectory, ReturnsToMainOrEnds) {
-  EXPECT_EQ(QuestraSession(kToDirectory + "5\n").run(), "MAIN");
-  QuestraSession exit(kToDirectory + "6\n");
-  EXPECT_EQ(exit.run(), "END");
-  EXPECT_EQ(exit.screen().mode, ScreenMode::kText);
-  EXPECT_EQ(exit.screen().columns, 80);
-}
-
-TEST(QuestraDirectory, AMissingMainDirectoryLeavesTheDirectoryDrawnAgain) {
-  QuestraSession s(kToDirectory + "5\n\n");
-  s.console().set_program_finder([](std::string_view) { return false; });
-  EXPECT_EQ(s.run(), "EOF");
-  EXPECT_EQ(s.text_at(2, 25, 29), "ACCEPTANCE SAMPLING DIRECTORY");
-  EXPECT_EQ(s.row_text(18), "SELECTION?");
 }
 
 TEST(QuestraSingleDisplay, RefusesBadValuesAndAsksAgain) {

@@ -32,54 +32,62 @@ struct ProgramRow {
   void (*dialogue)(Console&);
   std::vector<StartText> start;
   std::string menu_heading;  ///< row 2 of the first menu, from column 1
+  int prompt_row;            ///< of the first menu's "SELECTION"
   int main_entry;
   int exit_entry;
 };
 
 const std::vector<ProgramRow>& programs() {
+  const std::string file_directory = std::string(29, ' ') + "FILE DIRECTORY";
   static const std::vector<ProgramRow> kPrograms = {
-      {"VELKORI",
-       "velkori",
-       velkori::run,
-       {{6, 16, "DESCRIPTIVE"}, {8, 16, "STATISTICS"}},
-       std::string(29, ' ') + "FILE DIRECTORY",
-       6,
-       7},
-      {"PELUDRA",
-       "peludra",
-       peludra::run,
-       {{8, 14, "PROBABILITY"}, {10, 17, "PLOTS"}},
-       std::string(29, ' ') + "FILE DIRECTORY",
-       6,
-       7},
-      {"YORVANE",
-       "yorvane",
-       yorvane::run,
-       {{6, 14, "CONTROL CHARTS"}, {8, 19, "FOR"}, {10, 16, "ATTRIBUTES"}},
-       std::string(29, ' ') + "FILE DIRECTORY",
-       6,
-       7},
-      {"QUESTRA",
-       "questra",
-       questra::run,
-       {{6, 16, "ACCEPTANCE"}, {8, 17, "SAMPLING"}},
-       std::string(24, ' ') + "ACCEPTANCE SAMPLING DIRECTORY",
-       5,
-       6},
-      {"TIVARNE",
-       "tivarne",
-       tivarne::run,
-       {{6, 16, "CONFIDENCE"}, {8, 16, "INTERVALS"}},
-       std::string(29, ' ') + "CONFIDENCE INTERVALS",
-       5,
-       6},
-      {"GISTAVO",
-       "gistavo",
-       gistavo::run,
-       {{6, 16, "CONTINGENCY"}, {8, 18, "TABLES"}},
-       std::string(24, ' ') + "CONTINGENCY TABLE DIRECTORY",
-       4,
-       5},
+      {.name = "VELKORI",
+       .file = "velkori",
+       .dialogue = velkori::run,
+       .start = {{6, 16, "DESCRIPTIVE"}, {8, 16, "STATISTICS"}},
+       .menu_heading = file_directory,
+       .prompt_row = 20,
+       .main_entry = 6,
+       .exit_entry = 7},
+      {.name = "PELUDRA",
+       .file = "peludra",
+       .dialogue = peludra::run,
+       .start = {{8, 14, "PROBABILITY"}, {10, 17, "PLOTS"}},
+       .menu_heading = file_directory,
+       .prompt_row = 21,
+       .main_entry = 6,
+       .exit_entry = 7},
+      {.name = "YORVANE",
+       .file = "yorvane",
+       .dialogue = yorvane::run,
+       .start = {{6, 14, "CONTROL CHARTS"}, {8, 19, "FOR"}, {10, 16, "ATTRIBUTES"}},
+       .menu_heading = file_directory,
+       .prompt_row = 20,
+       .main_entry = 6,
+       .exit_entry = 7},
+      {.name = "QUESTRA",
+       .file = "questra",
+       .dialogue = questra::run,
+       .start = {{6, 16, "ACCEPTANCE"}, {8, 17, "SAMPLING"}},
+       .menu_heading = std::string(24, ' ') + "ACCEPTANCE SAMPLING DIRECTORY",
+       .prompt_row = 18,
+       .main_entry = 5,
+       .exit_entry = 6},
+      {.name = "TIVARNE",
+       .file = "tivarne",
+       .dialogue = tivarne::run,
+       .start = {{6, 16, "CONFIDENCE"}, {8, 16, "INTERVALS"}},
+       .menu_heading = std::string(29, ' ') + "CONFIDENCE INTERVALS",
+       .prompt_row = 18,
+       .main_entry = 5,
+       .exit_entry = 6},
+      {.name = "GISTAVO",
+       .file = "gistavo",
+       .dialogue = gistavo::run,
+       .start = {{6, 16, "CONTINGENCY"}, {8, 18, "TABLES"}},
+       .menu_heading = std::string(24, ' ') + "CONTINGENCY TABLE DIRECTORY",
+       .prompt_row = 16,
+       .main_entry = 4,
+       .exit_entry = 5},
   };
   return kPrograms;
 }
@@ -102,6 +110,11 @@ TEST_F(ProgramShapes, StartScreenOnTheBlueGraphicsScreenThenTheFirstMenu) {
     for (const StartText& t : p.start) EXPECT_EQ(f[0].text(t.row, t.column, t.text.size()), t.text);
     EXPECT_EQ(f[1].row(2), p.menu_heading);
     EXPECT_EQ(s.screen().mode, ScreenMode::kText);
+    ScriptedSession at_start("", options(p, {"MAIN"}));
+    EXPECT_EQ(at_start.run(p.dialogue), "EOF");
+    EXPECT_EQ(at_start.frames().size(), 1u);
+    EXPECT_EQ(at_start.screen().mode, ScreenMode::kGraphics);
+    EXPECT_EQ(at_start.screen().background_code, 17);
   }
 }
 
@@ -136,6 +149,8 @@ TEST_F(ProgramShapes, MissingMainIsSaidAndTheMenuComesBack) {
     EXPECT_EQ(f[2].color(said, 1), 11);
     EXPECT_NE(f[2].header.find("hidden wait key"), std::string::npos) << f[2].header;
     EXPECT_EQ(f[3].row(2), p.menu_heading);
+    EXPECT_EQ(f[3].row(p.prompt_row), "SELECTION?");
+    EXPECT_EQ(f[3].find_row("PROGRAM MAIN IS NOT AVAILABLE"), 0);  // said once, then gone
   }
 }
 
