@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "probability_plots/graph_layout.h"
+#include "probability_plots/parameter_estimates.h"
+
 namespace orv {
 namespace {
 
@@ -221,6 +224,74 @@ TEST(ProbabilityDrawings, EstimatesOfEachKindAboveTheFrame) {
         probability_drawing({.plot = two_points(c.kind), .axis = axis, .line = line}));
     ASSERT_GE(bytes.size(), c.estimates.size());
     EXPECT_EQ(bytes.substr(bytes.size() - c.estimates.size()), c.estimates);
+  }
+}
+
+// Data at the edges of double and single precision: each is refused (by the plot or by its
+// axis, so the screens say so) or gives finite numbers to every text, pixel and plotter
+// line of every graph of its kind.
+TEST(ProbabilityDrawings, AwkwardDataAreRefusedOrDrawnWithFiniteNumbersOnly) {
+  const auto not_finite_text = [](const std::string& s) {
+    return s.find("NAN") != std::string::npos || s.find("INF") != std::string::npos;
+  };
+  using K = DistributionKind;
+  const struct {
+    const char* what;
+    K kind;
+    Censoring censoring;
+    float count;
+    std::vector<double> x;
+    bool drawn;
+  } cases[] = {
+      {"tiny values: no spread in double", K::kNormal, Censoring::kNone, 0, {1e-300, 2e-300}, false},
+      {"their logarithms plot", K::kLognormal, Censoring::kNone, 0, {1e-300, 2e-300}, true},
+      {"alpha beyond single precision", K::kWeibull, Censoring::kNone, 0, {1e300, 2e300}, false},
+      {"logarithms from -69 to 69", K::kWeibull, Censoring::kNone, 0, {1e-30, 1e30}, true},
+      {"logarithms from -691 to 691: alpha too large", K::kWeibull, Censoring::kNone, 0,
+       {1e-300, 1e300}, false},
+      {"near the single-precision limit", K::kExtremeValue, Censoring::kNone, 0, {3e38, 3.3e38},
+       true},
+      {"axis beyond single precision", K::kExtremeValue, Censoring::kNone, 0, {3e38, 3.4e38},
+       false},
+      {"closer than the labels resolve", K::kNormal, Censoring::kNone, 0, {1, 1 + 1e-9}, false},
+      {"count beyond the scores", K::kWeibull, Censoring::kRight, 1e30f, {1, 2, 3, 4, 5}, false},
+      {"a million to the left", K::kWeibull, Censoring::kLeft, 1e6f, {1, 2, 3, 4, 5}, true},
+      // n + c rounded at single precision puts the last position above 1.
+      {"thirty million to the left", K::kWeibull, Censoring::kLeft, 3e7f, {1, 2, 3, 4, 5}, false},
+      {"fractional negative count", K::kExtremeValue, Censoring::kRight, -0.4f, {1, 2, 3}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProbabilityPlot plot = uses_normal_scores(c.kind)
+                                     ? prepare_normal(c.kind, c.x)
+                                     : prepare_weibull(c.kind, c.x, c.censoring, c.count);
+    const std::vector<GraphKind> graphs = uses_normal_scores(c.kind)
+                                              ? std::vector{GraphKind::kNormalY, GraphKind::kNormalX}
+                                              : std::vector{GraphKind::kWeibull};
+    bool drawn = false;
+    for (GraphKind graph : graphs) {
+      if (plot_refusal(plot)) break;
+      const DataAxis axis = data_axis_scale(plot.plot_values.front(), plot.plot_values.back(),
+                                            axis_variant(graph));
+      if (!axis_usable(axis)) continue;
+      drawn = true;
+      const GraphScale scale = graph_scale(graph, axis);
+      const FittedLine line = fitted_line_ends(plot);
+      std::string screens;
+      for (const GraphText& text : texts_before_points(graph, c.kind, axis)) screens += text.text;
+      const EstimateLines estimates = parameter_estimate_lines(plot);
+      screens += estimates.first + estimates.second;
+      EXPECT_FALSE(not_finite_text(screens)) << screens;
+      for (std::size_t i = 0; i < plot.plot_values.size(); ++i)
+        EXPECT_TRUE(point_pixel(scale, plot.plot_values[i], plot.plot_scores[i])) << i;
+      EXPECT_TRUE(line_end_pixel(scale, line.low_value, line.low_score));
+      EXPECT_TRUE(line_end_pixel(scale, line.high_value, line.high_score));
+      if (graph == GraphKind::kNormalX) continue;
+      const std::string bytes =
+          plotter::drawing_bytes(probability_drawing({.plot = plot, .axis = axis, .line = line}));
+      EXPECT_FALSE(not_finite_text(bytes));
+    }
+    EXPECT_EQ(drawn, c.drawn);
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "common/testing/scripted_session.h"
@@ -66,6 +68,71 @@ TEST(ProbabilityGraphs, NormalGraphFrameGridAndPoints) {
   // The whole screen is kept, text cells included.
   EXPECT_EQ(drawn.graph.image.width, 320);
   EXPECT_EQ(drawn.graph.image.height, 200);
+}
+
+TEST(ProbabilityGraphs, AxesAndDottedGridsOfTheThreeGraphs) {
+  struct Dots {
+    std::vector<int> at;  // the y of each row, or the x of each column
+    int from, to;         // every fifth pixel from `from` to `to`
+  };
+  const struct {
+    GraphKind graph;
+    DistributionKind kind;
+    int axis_y, axis_x_end;  // the horizontal axis from x = 60
+    int axis_top;            // the vertical axis at x = 60 from here down to axis_y
+    Dots rows, columns;
+  } cases[] = {
+      {GraphKind::kNormalY, DistributionKind::kNormal, 174, 316, 19,
+       {{19, 45, 71, 97, 123, 149}, 60, 315}, {{124, 188, 252, 316}, 19, 169}},
+      {GraphKind::kNormalX, DistributionKind::kLognormal, 174, 300, 19,
+       {{19, 58, 97, 136}, 60, 300}, {{100, 140, 180, 220, 260, 300}, 19, 169}},
+      {GraphKind::kWeibull, DistributionKind::kExtremeValue, 175, 316, 8,
+       {{8, 32, 56, 80, 104, 128, 152}, 60, 315}, {{124, 188, 252, 316}, 8, 173}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.graph));
+    ScriptedSession session("");
+    const Drawn drawn = draw(session, c.graph, c.kind, {1, 2});
+    // The two points and their rings are left out of every check.
+    std::vector<Pixel> points;
+    for (std::size_t i = 0; i < 2; ++i)
+      points.push_back(
+          *point_pixel(drawn.graph.scale, drawn.plot.plot_values[i], drawn.plot.plot_scores[i]));
+    const auto at = [&](int x, int y) {
+      for (const Pixel& p : points)
+        if (std::abs(p.x - x) <= 1 && std::abs(p.y - y) <= 1) return -1;
+      return session.pixel(x, y);
+    };
+    const auto lit = [&](int x, int y) { return at(x, y) == -1 || at(x, y) == 2; };
+    const auto is_in = [](const std::vector<int>& v, int x) {
+      return std::find(v.begin(), v.end(), x) != v.end();
+    };
+    for (int x = 60; x <= c.axis_x_end; ++x) EXPECT_TRUE(lit(x, c.axis_y)) << x;
+    if (c.axis_x_end < 319) {
+      EXPECT_EQ(at(c.axis_x_end + 1, c.axis_y), 0);
+    }
+    for (int y = c.axis_top; y <= c.axis_y; ++y) EXPECT_TRUE(lit(60, y)) << y;
+    EXPECT_EQ(at(60, c.axis_top - 1), 0);
+    for (int y : c.rows.at) {
+      for (int x = c.rows.from; x <= c.rows.to; x += 5) {
+        EXPECT_TRUE(lit(x, y)) << x << "," << y;
+        if (x < c.rows.to && !is_in(c.columns.at, x + 1)) {
+          EXPECT_LE(at(x + 1, y), 0) << x + 1;
+        }
+      }
+      if (c.rows.to + 5 < 320) {
+        EXPECT_EQ(at(c.rows.to + 5, y), 0) << y;
+      }
+    }
+    for (int x : c.columns.at) {
+      for (int y = c.columns.from; y <= c.columns.to; y += 5) {
+        EXPECT_TRUE(lit(x, y)) << x << "," << y;
+        if (y < c.columns.to && !is_in(c.rows.at, y + 1)) {
+          EXPECT_LE(at(x, y + 1), 0) << y + 1;
+        }
+      }
+    }
+  }
 }
 
 TEST(ProbabilityGraphs, LowEndZeroLabels) {
