@@ -118,5 +118,34 @@ TEST_F(PeludraProgram, LognormalCaptionReadsDownwards) {
   EXPECT_EQ(caption, "log x");
 }
 
+TEST_F(PeludraProgram, MoreNamesAndObservationsThanTheOldTablesHeld) {
+  // Sixty names listed (the old table held 50) and a data set of 400 observations (the
+  // old capacity was 250): all listed, all plotted and estimated.
+  std::vector<std::string> names;
+  for (int i = 1; i <= 60; ++i) {
+    const std::string name = "D" + std::to_string(100 + i);
+    names.push_back("\"" + name + "\"");
+    folder_.write_lines(name, {"1"});
+  }
+  folder_.write_lines("FILES", names);
+  folder_.write_lines("MASTER", names);
+  std::vector<std::string> values;
+  for (int i = 400; i >= 1; --i) values.push_back(std::to_string(i));
+  folder_.write_lines("D160", values);
+  const ::orv::testing::ProgramRun run =
+      ::orv::testing::run_program_with("peludra", "\n1\n0\n3\nD160\n1\n1\n\n", ".", {});
+  EXPECT_EQ(run.exit_status, 0);
+  const std::vector<Frame> frames = ::orv::testing::frames_of(run.output);
+  std::size_t list = 0;
+  while (list < frames.size() && !frames[list].find_row("ENTER DATA FILE TO BE VIEWED")) ++list;
+  ASSERT_LT(list, frames.size());
+  EXPECT_EQ(frames[list].text(4, 1, 4), "D101");
+  EXPECT_EQ(frames[list].text(15, 60, 4), "D160");
+  const Frame& estimates = frames.back();
+  ASSERT_NE(estimates.find_row("PARAMETER ESTIMATES"), 0);
+  EXPECT_EQ(estimates.text(7, 32, 15), "\xC2\xB5:    200.5000");
+  EXPECT_EQ(estimates.text(9, 32, 15), "\xCF\x83:    115.6143");
+}
+
 }  // namespace
 }  // namespace orv
