@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/png_snapshot.h"
@@ -43,13 +44,14 @@ class RecordingBackend : public Backend {
 // A line echo over a fixed screen, for the waits for a typed line.
 class FixedScreen : public LineEcho {
  public:
-  explicit FixedScreen(const ScreenModel& screen) : screen_(screen) {}
+  // A copy: the tests hand in temporaries, which a reference would outlive.
+  explicit FixedScreen(ScreenModel screen) : screen_(std::move(screen)) {}
   bool type_char(char) override { return true; }
   bool erase_char() override { return false; }
   const ScreenModel& screen() const override { return screen_; }
 
  private:
-  const ScreenModel& screen_;
+  ScreenModel screen_;
 };
 
 ScreenModel graphics_screen(int lit_x) {

@@ -1,0 +1,46 @@
+// Carries out one store operation in the current folder, for the kill test that runs it
+// under strace and kills it at each system call in turn:
+//   store_kill_driver save NAME VALUE...   a new data set with its observations
+//   store_kill_driver destroy NAME         a data set destroyed
+//   store_kill_driver start                only what every program does at its start
+// Everything up to the operation (the start's recovery included) happens before one
+// getppid call, which marks where the operation's own system calls begin.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "datastore/data_store.h"
+
+namespace {
+
+int fail(const orv::Error& error) {
+  std::fprintf(stderr, "%s\n", error.message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  std::string action = argv[1];
+  orv::DataStore store;
+  (void)::getppid();  // the marker
+  if (action == "start") return 0;
+  if (argc < 3) return 2;
+  std::string name = argv[2];
+  if (action == "destroy") {
+    orv::Status destroyed = store.destroy_data_set(name);
+    return destroyed ? 0 : fail(destroyed.error());
+  }
+  if (action != "save") return 2;
+  orv::Result<orv::DataFileWriter> writer = store.create_data_set(name);
+  if (!writer) return fail(writer.error());
+  for (int i = 3; i < argc; ++i) {
+    orv::Status written = writer.value().write(std::strtod(argv[i], nullptr));
+    if (!written) return fail(written.error());
+  }
+  orv::Status closed = writer.value().close();
+  return closed ? 0 : fail(closed.error());
+}

@@ -1,0 +1,179 @@
+// A save and a destroy killed at every system call they make, in turn: strace runs the
+// operation and sends SIGKILL at the entry of the Nth call, so the call never happens.
+// After each kill the next program's start must leave a store that is whole: both lists
+// readable and alike, the other data sets untouched, the name saved or destroyed whole
+// (never half), nothing of the store's own work left, and the name usable again.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "datastore/name_list.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDriver = ORVANTIS_KILL_DRIVER;
+
+// Runs a shell command line; its exit status, 128 + the signal when one ended it.
+int run(const std::string& command) {
+  int status = std::system(command.c_str());
+  if (status == -1) return -1;
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return WEXITSTATUS(status);
+}
+
+// The sanitizers' leak check stops the world with ptrace, which strace already holds.
+const std::string kEnvironment = "ASAN_OPTIONS=detect_leaks=0 ";
+
+bool strace_works() { return run("strace -o /dev/null -e trace=none true >/dev/null 2>&1") == 0; }
+
+// A store of three data sets, laid out afresh.
+void lay_out_store() {
+  for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+  for (const char* name : {"A", "B", "C"}) {
+    std::ofstream(name, std::ios::binary) << "1.5\r\n" << name << "\r\n";
+  }
+  std::ofstream(std::string(kIndexFile), std::ios::binary) << "\"A\"\r\n\"B\"\r\n\"C\"\r\n";
+  std::ofstream(std::string(kMasterList), std::ios::binary) << "\"A\"\r\n\"B\"\r\n\"C\"\r\n";
+}
+
+std::string contents(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Call {
+  std::string name;
+  int ordinal = 0;  // this call is the ordinal-th of its name since the process began
+};
+
+// The system calls `arguments` makes after the driver's marker, each with its ordinal.
+std::vector<Call> calls_of(const std::string& arguments) {
+  lay_out_store();
+  const std::string log =
+      fs::temp_directory_path() / ("orvantis-kill-" + std::to_string(::getpid()));
+  EXPECT_EQ(run(kEnvironment + "strace -qq -o " + log + " " + kDriver + " " + arguments), 0);
+  std::ifstream in(log);
+  std::map<std::string, int> seen;
+  std::vector<Call> calls;
+  bool marked = false;
+  for (std::string line; std::getline(in, line);) {
+    std::size_t paren = line.find('(');
+    if (line.empty() || line[0] == '+' || line[0] == '-' || paren == std::string::npos) continue;
+    std::string name = line.substr(0, paren);
+    int ordinal = ++seen[name];
+    if (marked) calls.push_back({name, ordinal});
+    if (name == "getppid") marked = true;
+  }
+  fs::remove(log);
+  return calls;
+}
+
+// Kills `arguments` at each of its calls in turn, lets the next start recover, and checks
+// the store with `check`.
+void kill_at_every_call(const std::string& arguments,
+                        const std::function<void(const std::vector<std::string>&)>& check) {
+  std::vector<Call> calls = calls_of(arguments);
+  ASSERT_GT(calls.size(), 10u) << "the operation's calls were not found";
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const Call& call = calls[i];
+    SCOPED_TRACE(::testing::Message() << "killed at call " << i + 1 << " of " << calls.size()
+                                      << ": " << call.name << " #" << call.ordinal);
+    lay_out_store();
+    int status =
+        run(kEnvironment + "strace -qq -o /dev/null -e trace=" + call.name +
+            " -e inject=" + call.name + ":signal=KILL:when=" + std::to_string(call.ordinal) + " " +
+            kDriver + " " + arguments + " >/dev/null 2>&1");
+    ASSERT_EQ(status, 128 + SIGKILL) << "the kill did not happen";
+    ASSERT_EQ(run(kEnvironment + kDriver + " start"), 0) << "the next start failed";
+    Result<std::vector<std::string>> index = read_name_list(std::string(kIndexFile));
+    Result<std::vector<std::string>> master = read_name_list(std::string(kMasterList));
+    ASSERT_TRUE(index && master);
+    EXPECT_EQ(index.value(), master.value());
+    EXPECT_EQ(contents("A"), "1.5\r\nA\r\n");
+    EXPECT_EQ(contents("C"), "1.5\r\nC\r\n");
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(".")) {
+      entries.push_back(entry.path().filename().string());
+    }
+    std::sort(entries.begin(), entries.end());
+    check(index.value());
+    // Nothing but the lists, the lock and the data sets themselves is left.
+    for (const std::string& entry : entries) {
+      bool expected =
+          entry == "FILES" || entry == "MASTER" || entry == "FILES,lock" ||
+          std::find(index.value().begin(), index.value().end(), entry) != index.value().end();
+      EXPECT_TRUE(expected) << entry << " is left in the folder";
+    }
+    if (::testing::Test::HasFailure()) return;  // one broken state is enough to read
+  }
+}
+
+// Each test in a folder of its own, in memory where the machine has a memory file system:
+// the system calls are the same as on a disk, and the many flushes to disk of some two
+// hundred saves and destroys would make the test four times as long.
+class StoreKillTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!strace_works()) GTEST_SKIP() << "strace is missing or may not trace here";
+    fs::path base =
+        ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "orvantis-kill-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    previous_ = fs::current_path();
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    if (folder_.empty()) return;
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+  fs::path folder_, previous_;
+};
+
+TEST_F(StoreKillTest, SaveKilledAtEveryCallLeavesNoTraceOrAWholeDataSet) {
+  kill_at_every_call("save NEW 2.25 -7", [](const std::vector<std::string>& index) {
+    bool listed = std::find(index.begin(), index.end(), "NEW") != index.end();
+    if (listed) {
+      // The save stands; its data file holds whole lines of what was typed, in order.
+      std::string data = contents("NEW");
+      EXPECT_TRUE(data == "" || data == "2.25\r\n" || data == "2.25\r\n-7\r\n") << data;
+      EXPECT_EQ(run(kEnvironment + kDriver + " destroy NEW"), 0);
+    } else {
+      EXPECT_FALSE(fs::exists("NEW")) << "an unlisted data file blocks the name";
+    }
+    EXPECT_EQ(index.size(), listed ? 4u : 3u);
+    EXPECT_EQ(run(kEnvironment + kDriver + " save NEW 1"), 0) << "the name cannot be saved again";
+  });
+}
+
+TEST_F(StoreKillTest, DestroyKilledAtEveryCallLeavesTheDataSetWholeOrGone) {
+  kill_at_every_call("destroy B", [](const std::vector<std::string>& index) {
+    bool listed = std::find(index.begin(), index.end(), "B") != index.end();
+    if (listed) {
+      EXPECT_EQ(contents("B"), "1.5\r\nB\r\n");  // killed before anything was changed
+      EXPECT_EQ(run(kEnvironment + kDriver + " destroy B"), 0);
+    } else {
+      EXPECT_FALSE(fs::exists("B"));
+    }
+    EXPECT_EQ(run(kEnvironment + kDriver + " save B 1"), 0) << "the name cannot be saved again";
+  });
+}
+
+}  // namespace
+}  // namespace orv
