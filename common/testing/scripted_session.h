@@ -54,14 +54,24 @@ class ScriptedSession {
 
   /// Everything the backend wrote so far.
   std::string transcript() const { return out_.str(); }
-  /// The frames written so far, in order.
-  std::vector<Frame> frames() const { return frames_of(out_.str()); }
+  /// The frames written so far, in order. The list is kept (parsed again only after new
+  /// output), so `frames().back()` may be held while the session writes nothing more.
+  const std::vector<Frame>& frames() const {
+    std::string text = out_.str();
+    if (text.size() != parsed_size_) {
+      frames_ = frames_of(text);
+      parsed_size_ = text.size();
+    }
+    return frames_;
+  }
 
  private:
   std::istringstream in_;
   std::ostringstream out_;
   HeadlessBackend backend_;
   Console console_;
+  mutable std::vector<Frame> frames_;
+  mutable std::size_t parsed_size_ = 0;
 };
 
 /// A text expected at a place of the screen, in one colour (blanks are not checked for it).
