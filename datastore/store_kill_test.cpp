@@ -76,7 +76,9 @@ std::vector<Call> calls_of(const std::string& arguments) {
     if (line.empty() || line[0] == '+' || line[0] == '-' || paren == std::string::npos) continue;
     std::string name = line.substr(0, paren);
     int ordinal = ++seen[name];
-    if (marked) calls.push_back({name, ordinal});
+    // The C library asks for random bits for a temporary name only now and then (how often
+    // is its own affair), so those calls are no fixed point to kill at; they touch no file.
+    if (marked && name != "getrandom") calls.push_back({name, ordinal});
     if (name == "getppid") marked = true;
   }
   fs::remove(log);
