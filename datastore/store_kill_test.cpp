@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,8 @@ void kill_at_every_call(const std::string& arguments,
                         const std::function<void(const std::vector<std::string>&)>& check) {
   std::vector<Call> calls = calls_of(arguments);
   ASSERT_GT(calls.size(), 10u) << "the operation's calls were not found";
+  ::testing::Test::RecordProperty("kill_points", static_cast<int>(calls.size()));
+  std::printf("%s: killed at each of %zu system calls\n", arguments.c_str(), calls.size());
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const Call& call = calls[i];
     SCOPED_TRACE(::testing::Message() << "killed at call " << i + 1 << " of " << calls.size()

@@ -57,12 +57,14 @@ show_failures() {
 # printed as "skipped: REASON", or the message of a GoogleTest skip, from ctest's full log.
 summarise_tests() {
   local log=$1 build_seconds=$2 test_seconds=$3
-  local status='^ *[0-9]+/[0-9]+ Test +#[0-9]+: [^ ]+ \.* *'
+  # A test's line: "12/675 Test #9: NAME ....   Passed    0.10 sec"; a parameterised
+  # test's NAME has blanks in it. Whatever has not passed or been skipped has failed.
+  local status='^ *[0-9]+/[0-9]+ Test +#[0-9]+: '
   local passed failed skipped
-  passed=$(grep -c -E "$status"'Passed' "$log" || true)
-  skipped=$(grep -c -E "$status"'\*\*\*Skipped' "$log" || true)
-  failed=$(grep -c -E "$status"'(\*\*\*[A-Z]|Not Run|[A-Z][a-z]+ *\*\*\*)' "$log" || true)
-  failed=$((failed - skipped))
+  passed=$(grep -E "$status" "$log" | grep -c -E ' Passed +[0-9.]+ sec$' || true)
+  skipped=$(grep -E "$status" "$log" | grep -c -E '\*\*\*Skipped +[0-9.]+ sec$' || true)
+  failed=$(grep -c -E "$status" "$log" || true)
+  failed=$((failed - passed - skipped))
   say "build ${build_seconds} s, tests ${test_seconds} s: $passed passed, $failed failed, $skipped skipped"
   [ "$skipped" -eq 0 ] && return 0
   awk 'FNR == NR { if ($0 ~ /\*\*\*Skipped/) { sub(/:$/, "", $4); skip[$4] = "" } next }
