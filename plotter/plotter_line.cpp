@@ -81,7 +81,24 @@ bool well_formed(const PlotterLine& line) {
 
 std::string text(float value) { return without_trailing_blank(number_text(value)); }
 std::string text(double value) { return without_trailing_blank(number_text(value)); }
-std::string label(float value) { return text(value).substr(0, 6); }
-std::string label(double value) { return text(value).substr(0, 6); }
+namespace {
+
+// The first 6 characters of `whole`, unless the cut would drop a digit before the decimal
+// point or part of an exponent: then the label would read as another number (1980100 as
+// 19801, 1.98E+07 as 1.980), and the whole text is sent instead, a little wider on paper.
+std::string first_six_or_whole(std::string whole) {
+  if (whole.size() <= 6) return whole;
+  std::string_view head = std::string_view(whole).substr(0, 6);
+  std::string_view tail = std::string_view(whole).substr(6);
+  bool only_fraction_cut = (head.find('.') != std::string_view::npos || tail.front() == '.') &&
+                           whole.find_first_of("ED") == std::string::npos;
+  if (only_fraction_cut) whole.resize(6);
+  return whole;
+}
+
+}  // namespace
+
+std::string label(float value) { return first_six_or_whole(text(value)); }
+std::string label(double value) { return first_six_or_whole(text(value)); }
 
 }  // namespace orv::plotter

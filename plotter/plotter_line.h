@@ -75,7 +75,8 @@ bool well_formed(const PlotterLine& line);
 std::string text(float value);
 std::string text(double value);
 /// The label of a number on a drawing: the first 6 characters of text(value)
-/// (12.3456 gives " 12.34", 5 gives " 5").
+/// (12.3456 gives " 12.34", 5 gives " 5"), or the whole text where those six would read as
+/// another number (1980100, 1.98E+07).
 std::string label(float value);
 std::string label(double value);
 

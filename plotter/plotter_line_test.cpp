@@ -86,7 +86,7 @@ TEST(PlotterLine, StandardLines) {
   EXPECT_EQ(drawing_bytes({velocity_line(10.0)}), "VS" + blanks(12) + " 10 ");
 }
 
-TEST(PlotterLine, LabelIsTheFirstSixCharactersOfTheText) {
+TEST(PlotterLine, LabelIsTheFirstSixCharactersOfTheTextUnlessThatChangesTheNumber) {
   struct Case {
     double value;
     const char* label;
@@ -99,8 +99,13 @@ TEST(PlotterLine, LabelIsTheFirstSixCharactersOfTheText) {
       {-4.5, "-4.5", "-4.5"},
       {0, " 0", " 0"},
       {.25, " .25", " .25"},
-      {-1234567, "-12345", "-1234567"},
       {1e20, " 1D+20", " 1D+20"},
+      {12345.678, " 12345", " 12345.678"},
+      // A cut that would drop a whole digit or an exponent would show another number.
+      {-1234567, "-1234567", "-1234567"},
+      {1980100, " 1980100", " 1980100"},
+      {123456.75, " 123456.75", " 123456.75"},
+      {1.5e-20, " 1.5D-20", " 1.5D-20"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -110,6 +115,7 @@ TEST(PlotterLine, LabelIsTheFirstSixCharactersOfTheText) {
   // Single precision has its own digits and exponent letter.
   EXPECT_EQ(text(1234.5678f), " 1234.568");
   EXPECT_EQ(label(1234.5678f), " 1234.");
+  EXPECT_EQ(label(1.9801e7f), " 1.9801E+07");
   EXPECT_EQ(text(1e20f), " 1E+20");
   EXPECT_EQ(text(10.0f), " 10");
 }

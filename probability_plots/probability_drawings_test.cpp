@@ -140,11 +140,12 @@ TEST(ProbabilityDrawings, LabelsInThousandthsAndTenths) {
   EXPECT_NE(bytes.find("CP-2,-1;LB 1200" + kEtx), std::string::npos);
   EXPECT_NE(bytes.find("CP1,-1;LB(x  .1" + kEtx + "\r\nLB)" + kEtx + "PU;PA"), std::string::npos);
 
-  // A low end of -2000 under a high end in hundredths: six characters of -200000.
+  // A low end of -2000 under a high end in hundredths: -200000 whole, since its first six
+  // characters would read as -200 on paper.
   const DataAxis far_below{
       .low = -2000, .high = 50, .step = 512.5f, .label_scale = 100, .label_picture = "####"};
   bytes = plotter::drawing_bytes(probability_drawing({.plot = plot, .axis = far_below}));
-  EXPECT_NE(bytes.find("CP-2,-1;LB-20000" + kEtx), std::string::npos);
+  EXPECT_NE(bytes.find("CP-2,-1;LB-200000" + kEtx), std::string::npos);
   EXPECT_NE(bytes.find("CP1,-1;LB(x  .01" + kEtx), std::string::npos);
 
   const DataAxis wholes{
