@@ -7,17 +7,15 @@
 namespace orv::yorvane {
 namespace {
 
-TEST_F(YorvaneTest, StartScreenThenTheFileDirectoryWithItsOwnBranchEntry) {
-  EXPECT_EQ(run("x\n"), "EOF");
+// The start screen and the file directory's MAIN and EXIT entries are checked with every
+// program's (tests/program_shapes_test.cpp); the texts of this program's own entries here.
+TEST_F(YorvaneTest, TheFileDirectoryBranchesToTheAttributeDirectory) {
+  EXPECT_EQ(run("\n5\n"), "EOF");
   const std::vector<Frame> f = frames();
-  ASSERT_EQ(f.size(), 2u);
-  EXPECT_EQ(f[0].header, "=== YORVANE graphics 320x200 wait key beep 1");
-  EXPECT_EQ(f[0].text(6, 14, 14), "CONTROL CHARTS");
-  EXPECT_EQ(f[0].text(8, 19, 3), "FOR");
-  EXPECT_EQ(f[0].text(10, 16, 10), "ATTRIBUTES");
-  EXPECT_EQ(f[1].text(2, 30, 14), "FILE DIRECTORY");
+  ASSERT_EQ(f.size(), 3u);
   EXPECT_EQ(f[1].text(13, 24, 49), "  5.  BRANCH TO ATTRIBUTE CONTROL CHART DIRECTORY");
   EXPECT_EQ(f[1].text(17, 24, 10), "  7.  EXIT");
+  EXPECT_EQ(f[2].text(2, 28, 19), "ATTRIBUTE DIRECTORY");
 }
 
 TEST_F(YorvaneTest, AttributeDirectoryLayout) {
@@ -79,14 +77,13 @@ TEST_F(YorvaneTest, StandardModeMenuAndItsWayBack) {
   }
 }
 
-TEST_F(YorvaneTest, DirectoriesLeaveForTheFileDirectoryMainOrTheEnd) {
+TEST_F(YorvaneTest, AttributeDirectoryLeavesForTheFileDirectoryMainOrTheEnd) {
   EXPECT_EQ(run("\n5\n6\n"), "EOF");
   EXPECT_EQ(screen().text_at(2, 30, 14), "FILE DIRECTORY");
   EXPECT_EQ(run("\n5\n7\n"), "MAIN");
-  EXPECT_EQ(run("\n6\n"), "MAIN");
   EXPECT_EQ(run("\n5\n8\n"), "END");
   EXPECT_EQ(screen().screen().mode, ScreenMode::kText);
-  EXPECT_EQ(run("\n7\n"), "END");
+  EXPECT_EQ(screen().screen().columns, 80);
 }
 
 TEST_F(YorvaneTest, AMissingMainDirectoryLeavesTheAttributeDirectoryDrawnAgain) {
