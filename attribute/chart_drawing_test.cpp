@@ -100,6 +100,34 @@ TEST(ChartDrawing, ASmallPChartLineByLine) {
   }
 }
 
+TEST(ChartDrawing, VerticalLabelsReadAsTheirDecimalsBelowOneTenth) {
+  // The labels plot_min + i y_step, where the sums below .1 land a hair off their decimals.
+  const struct {
+    PlotRange range;
+    std::vector<std::string> labels;
+  } kCases[] = {
+      // y_step .0327: 3 x .0327 is .09809999999999999.
+      {{0, 0.1306}, {" 0", " .0327", " .0654", " .0981", " .1308"}},
+      // A single-precision lower limit as the bottom of the range.
+      {{static_cast<double>(0.0017218337f), 0.0977664522581011},
+       {" .0017", " .0257", " .0497", " .0737", " .0977"}},
+      {{0, 15.4}, {" 0", " 3.85", " 7.7", " 11.55", " 15.4"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.range.plot_max);
+    AttributeChart chart{.title = "P-CHART",
+                         .caption = "proportion defective",
+                         .values = {c.range.plot_min, c.range.plot_max},
+                         .limits = {0.05f, 0.09f, 0.01f},
+                         .range = c.range};
+    std::vector<std::string> labels;
+    for (const std::string& line : physical_lines(chart_drawing(chart, chart_layout(chart)))) {
+      if (line.starts_with("SP3;LB")) labels.push_back(line.substr(6, line.size() - 7));
+    }
+    EXPECT_EQ(labels, c.labels);
+  }
+}
+
 TEST(ChartDrawing, ALowerLimitOfZeroIsLabelledButNotDrawn) {
   // A c chart of centre 4: lower limit 4 - 6 below 0, so 0; of centre 25: 10.
   const struct {
