@@ -108,6 +108,19 @@ TEST_F(YorvaneTest, ADataValueOutsideTheRangeAbandonsTheChart) {
   }
 }
 
+TEST_F(YorvaneTest, ACentreLineBeyondSinglePrecisionIsRefusedWithItsMessage) {
+  EXPECT_EQ(run(typed({"1e39", "2e39"}) + "3\n2\n1e40\n\n"), "EOF");
+  const std::vector<Frame> f = frames();
+  ASSERT_GE(f.size(), 2u);
+  const Frame& refusal = f[f.size() - 2];
+  EXPECT_EQ(refusal.row(9), "** ERROR ** - THESE VALUES ARE TOO LARGE TO BE CHARTED");
+  EXPECT_EQ(refusal.color(9, 1), 11);
+  EXPECT_EQ(refusal.text(23, 28, 23), "Press ENTER To Continue");
+  EXPECT_TRUE(refusal.waits_for_key());
+  EXPECT_EQ(f.back().text(2, 28, 19), "ATTRIBUTE DIRECTORY");
+  EXPECT_TRUE(chart_frames(f).empty());
+}
+
 TEST_F(YorvaneTest, CountChartHeadingOnlyBeforeItsStandard) {
   EXPECT_EQ(run(typed({"4", "6"}) + "4\n1\n0\n50.5\n50\n"), "EOF");
   const Frame f = before_chart(frames());

@@ -123,5 +123,23 @@ TEST_F(YorvaneTest, AListingOfMoreThanFortySubgroupsPages) {
   EXPECT_EQ(second_page.row(24), "SUBGROUP ?");
 }
 
+// Neither the removal list nor the samples typed for a chart stop at a fixed count.
+TEST_F(YorvaneTest, MoreThanFiftyRemovalsAndMoreThanAHundredSamples) {
+  std::string values = "\n2\nN\n";
+  for (int i = 1; i <= 57; ++i) values += i <= 51 ? "2\n" : "8\n";
+  std::string numbers;
+  for (int i = 1; i <= 51; ++i) numbers += std::to_string(i) + "\n";
+  EXPECT_EQ(run(values + "\n4\n2\n\n\nY\n\n" + numbers + "0\n\n"), "EOF");
+  EXPECT_EQ(chart_frames(frames()).size(), 2u);
+  expect_placed(screen(), {{8, 29, 10, "CENTER LINE :  8"}});
+
+  std::string samples = "\n5\n2\n";
+  for (int i = 0; i < 101; ++i) samples += ".05\n100\n";
+  EXPECT_EQ(run(samples + "\n"), "EOF");
+  const std::vector<Frame> charts = chart_frames(frames());
+  ASSERT_EQ(charts.size(), 1u);
+  EXPECT_EQ(charts[0].text(23, 36, 5), " 150 ");  // 101 samples: a step of 30
+}
+
 }  // namespace
 }  // namespace orv::yorvane

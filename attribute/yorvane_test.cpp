@@ -49,17 +49,22 @@ TEST_F(YorvaneTest, DataChartsNeedADeclaredDataSet) {
   }
 }
 
-TEST_F(YorvaneTest, ADataSetOfOneValueIsDeclaredButRefusedForACharts) {
-  // The file directory refuses one value for analysis, yet declares it; a chart of it
-  // is refused as well.
+TEST_F(YorvaneTest, ADataSetOfNoneOrOneValueIsDeclaredButRefusedForACharts) {
+  // The file directory refuses such a set for analysis, yet declares it; a chart of it is
+  // refused as well.
+  save("NONE", {});
   save("ONE", {3});
-  EXPECT_EQ(run("\n3\nONE\n\n4\n\n"), "EOF");
-  const std::vector<Frame> f = frames();
-  ASSERT_GE(f.size(), 3u);
-  const Frame& refusal = f[f.size() - 2];
-  EXPECT_EQ(refusal.text(6, 20, 54), "THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE");
-  EXPECT_EQ(refusal.color(6, 20), 11);
-  EXPECT_EQ(f.back().text(2, 28, 19), "ATTRIBUTE DIRECTORY");
+  for (const char* name : {"NONE", "ONE"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(run(std::string("\n3\n") + name + "\n\n4\n\n"), "EOF");
+    const std::vector<Frame> f = frames();
+    ASSERT_GE(f.size(), 3u);
+    const Frame& refusal = f[f.size() - 2];
+    EXPECT_EQ(refusal.text(6, 20, 54), "THIS DATA DOES NOT HAVE ENOUGH POINTS TO DO REASONABLE");
+    EXPECT_EQ(refusal.color(6, 20), 11);
+    EXPECT_EQ(f.back().text(2, 28, 19), "ATTRIBUTE DIRECTORY");
+    EXPECT_TRUE(chart_frames(f).empty());
+  }
 }
 
 TEST_F(YorvaneTest, StandardModeMenuAndItsWayBack) {
