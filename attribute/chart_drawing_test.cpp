@@ -100,8 +100,9 @@ TEST(ChartDrawing, ASmallPChartLineByLine) {
   }
 }
 
-TEST(ChartDrawing, VerticalLabelsReadAsTheirDecimalsBelowOneTenth) {
-  // The labels plot_min + i y_step, where the sums below .1 land a hair off their decimals.
+TEST(ChartDrawing, AxisLabelsReadAsTheirDecimals) {
+  // The vertical labels plot_min + i y_step, where sums below .1 land a hair off their
+  // decimals; the horizontal ones multiples of a single-precision step (two subgroups: .4).
   const struct {
     PlotRange range;
     std::vector<std::string> labels;
@@ -120,11 +121,14 @@ TEST(ChartDrawing, VerticalLabelsReadAsTheirDecimalsBelowOneTenth) {
                          .values = {c.range.plot_min, c.range.plot_max},
                          .limits = {0.05f, 0.09f, 0.01f},
                          .range = c.range};
-    std::vector<std::string> labels;
+    std::vector<std::string> labels, across;
     for (const std::string& line : physical_lines(chart_drawing(chart, chart_layout(chart)))) {
       if (line.starts_with("SP3;LB")) labels.push_back(line.substr(6, line.size() - 7));
+      const std::size_t at = line.find("CP-2.5,-1;LB");
+      if (at != std::string::npos) across.push_back(line.substr(at + 12, line.size() - at - 13));
     }
     EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(across, (std::vector<std::string>{" 0", " .4", " .8", " 1.2", " 1.6", " 2"}));
   }
 }
 
