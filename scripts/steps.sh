@@ -26,21 +26,33 @@ configure() {
   fi
 }
 
+# One short line a compiled file or linked program, from the build tool's output, each as
+# soon as it comes (a read loop: mawk, Debian's awk, holds its input back until a block is
+# full, so progress would come in bursts).
+progress_lines() {
+  local news=$1 said=false line step name
+  while IFS= read -r line; do
+    [[ $line =~ ^(\[\ *[0-9]+%\])\ (Building|Linking)\ .*\ ([^ ]+)$ ]] || continue
+    step=${BASH_REMATCH[1]} name=${BASH_REMATCH[3]}
+    if [ "${BASH_REMATCH[2]}" = Building ]; then
+      name=${name%.o}
+      [[ $name =~ ^(.*)CMakeFiles/[^/]*\.dir/(.*)$ ]] && name=${BASH_REMATCH[1]}${BASH_REMATCH[2]}
+      name="compiling $name"
+    else
+      name="linking ${name##*/}"
+    fi
+    $said || { say "$news in build/"; said=true; }
+    echo "$step $name"
+  done
+}
+
 # Builds the given targets (all when none), one line a compiled file or linked program.
 build_targets() {
   local log="$build/build.log" targets=() news="building what is new or changed"
   for t in "$@"; do targets+=(--target "$t"); done
   [ -x "$build/bin/title" ] || news="building everything once (a minute or a few)"
-  if ! cmake --build "$build" -j "$(nproc)" "${targets[@]}" 2>&1 | tee "$log" | awk -v news="$news" '
-      function step(what, name) {
-        if (!said) { print "orvantis: " news " in build/"; said = 1 }
-        match($0, /^\[ *[0-9]+%\]/)
-        printf "%s %s %s\n", substr($0, RSTART, RLENGTH), what, name; fflush()
-      }
-      /^\[ *[0-9]+%\] Building / {
-        file = $NF; sub(/\.o$/, "", file); sub(/CMakeFiles\/[^\/]*\.dir\//, "", file)
-        step("compiling", file) }
-      /^\[ *[0-9]+%\] Linking / { program = $NF; sub(/.*\//, "", program); step("linking", program) }'; then
+  if ! cmake --build "$build" -j "$(nproc)" "${targets[@]}" 2>&1 | tee "$log" |
+       progress_lines "$news"; then
     echo "The build failed; the compiler said:" >&2
     grep -v -e '^\[ *[0-9]*%\]' -e '^gmake' -e '^make' "$log" | head -n 60 >&2
     return 1
