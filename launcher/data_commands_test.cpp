@@ -50,6 +50,7 @@ TEST_F(DataCommands, RefusedImportsWriteNothing) {
   folder_.write("STRAY", "not a data set\n");
   folder_.write("good.txt", "4\n5\n");
   folder_.write("bad.txt", "4\n5,5\nfive\n");
+  folder_.write("word.txt", "4\r\nfive\r\n6\r\n");
   const struct {
     const char* name;
     const char* source;
@@ -58,6 +59,8 @@ TEST_F(DataCommands, RefusedImportsWriteNothing) {
       {"NEW", "bad.txt",
        "bad.txt line 2: 2 cells where line 1 has 1 (a decimal comma, or a "
        "separator inside a cell without quotes?); nothing was written"},
+      {"NEW", "word.txt",
+       "word.txt line 2, column 1: \"five\" is not a number; nothing was written"},
       {"OLD", "good.txt",
        "OLD is a data set already: --replace overwrites it; nothing was written"},
       {"../x", "good.txt",
