@@ -8,7 +8,7 @@ source "$(dirname "$0")/tmux_pane.sh"
 start_pane
 tmux_ send-keys -t t "$bin/orvantis examples >/dev/null && echo EXAMPLES-HERE" Enter
 wait_for EXAMPLES-HERE 10
-tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks ORVANTIS_COM1= $bin/yorvane; stty -g > after; echo PROGRAM-ENDED" Enter
+tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks ORVANTIS_COM1= $bin/yorvane; stty -g > after; echo PROGRAM-'ENDED'" Enter
 wait_for "A T T R I B U T E S" 10
 tmux_ send-keys -t t Enter
 wait_for "FILE DIRECTORY" 10

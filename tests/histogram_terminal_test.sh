@@ -28,7 +28,7 @@ send() { tmux_ send-keys -t t "$@"; }
 tmux_ new-session -d -x 100 -y 30 -s t "env -i PATH=/usr/bin:/bin TERM=xterm-256color HOME=$work HISTFILE=/dev/null bash --norc --noprofile"
 send "cd $work && $bin/orvantis examples >/dev/null && echo SHELL-WAS-HERE" Enter
 wait_for SHELL-WAS-HERE 10
-send "ORVANTIS_GRAPHICS=blocks ORVANTIS_COM1= $bin/orvantis; echo PROGRAM-ENDED" Enter
+send "ORVANTIS_GRAPHICS=blocks ORVANTIS_COM1= $bin/orvantis; echo PROGRAM-'ENDED'" Enter
 wait_for "K A L I M B R O" 10
 send Enter
 wait_for "MAIN DIRECTORY" 10

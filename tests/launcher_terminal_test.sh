@@ -9,7 +9,7 @@ start_pane
 pane() { tmux_ display-message -p -t t "$1"; }
 
 # The folder has no data sets: that is said in the shell, before the screens start.
-tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks $bin/orvantis; echo LAUNCHER-ENDED-\$?; stty -g > after" Enter
+tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks $bin/orvantis; ended=\$?; stty -g > after; echo LAUNCHER-ENDED-\$ended" Enter
 wait_for "There are no data sets in this folder." 10
 wait_for "Press ENTER to start, Ctrl-C to stop." 5
 [ "$(pane '#{alternate_on}')" = 0 ] || { echo "FAIL: the screens started before the note was read"; exit 1; }

@@ -8,7 +8,7 @@ fail() { echo "FAIL: $1"; exit 1; }
 
 name=$'M\xc3\x9c1'  # MÜ1 in UTF-8
 start_pane
-tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks $bin/velkori; echo PROGRAM-ENDED" Enter
+tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks $bin/velkori; echo PROGRAM-'ENDED'" Enter
 # The start screen waits for a key after its animation; keys before then are dropped.
 until screen | grep -qF "FILE DIRECTORY"; do
   tmux_ send-keys -t t Enter

@@ -5,7 +5,7 @@ set -euo pipefail
 bin=$1
 source "$(dirname "$0")/tmux_pane.sh"
 start_pane
-tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks $bin/title; stty -g > after; echo PROGRAM-ENDED" Enter
+tmux_ send-keys -t t "ORVANTIS_GRAPHICS=blocks $bin/title; stty -g > after; echo PROGRAM-'ENDED'" Enter
 # A key pressed during the animation must not cut it short or reach the main directory.
 sleep 0.3
 tmux_ send-keys -t t x

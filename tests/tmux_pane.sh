@@ -12,6 +12,9 @@ cleanup() {
 trap cleanup EXIT
 
 screen() { tmux_ capture-pane -p -t t; }
+# A marker the pane's shell prints when a program has ended is quoted in the command typed
+# (echo DONE-'MARK'), so that the command line itself, shown again when the program gives
+# the screen back, does not end the wait before the commands after the program have run.
 wait_for() {  # text, seconds
   local deadline=$((SECONDS + $2))
   until screen | grep -qF -- "$1"; do
