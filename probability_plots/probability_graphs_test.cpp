@@ -178,6 +178,28 @@ TEST(ProbabilityGraphs, WeibullPointsBeyondTheScoreRange) {
   }
 }
 
+TEST(ProbabilityGraphs, WhatReachesPastTheScreenIsLeftToIt) {
+  // Labels of five digits overflow the picture "####": the last, from column 37, runs on
+  // into the next row as the screen's text does, and nothing scrolls.
+  ScriptedSession wide("");
+  draw(wide, GraphKind::kNormalY, DistributionKind::kNormal, {10000, 20000, 55000});
+  EXPECT_EQ(wide.text_at(23, 37, 4), "%572");
+  EXPECT_EQ(wide.text_at(24, 1, 3), "50 ");
+  EXPECT_EQ(wide.text_at(1, 17, 11), "NORMAL PLOT");
+  // Two thousand Weibull points: the first lie below the screen, the last on the title row.
+  ScriptedSession many("");
+  const Drawn drawn = draw(many, GraphKind::kWeibull, DistributionKind::kWeibull, counting(2000));
+  const auto pixel_of = [&](std::size_t i) {
+    return *point_pixel(drawn.graph.scale, drawn.plot.plot_values[i], drawn.plot.plot_scores[i]);
+  };
+  EXPECT_GT(pixel_of(0).y, 199);
+  const Pixel last = pixel_of(1999);
+  EXPECT_LT(last.y, 8);
+  EXPECT_EQ(many.pixel(last.x, last.y), 3);
+  EXPECT_EQ(many.text_at(1, 19, 12), "WEIBULL PLOT");
+  EXPECT_EQ(many.text_at(25, 22, 4), "ln x");
+}
+
 TEST(ProbabilityGraphs, ClampedFittedLineEndsOnTheFrame) {
   // Right censoring of many points puts the first score below -5; the line is held at -5.
   std::vector<double> x;
