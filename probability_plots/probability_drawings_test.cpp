@@ -201,6 +201,17 @@ TEST(ProbabilityDrawings, WeibullDrawingWithAndWithoutItsLine) {
             std::string::npos);
   EXPECT_NE(bytes.find("LBLN X" + kEtx), std::string::npos);
   EXPECT_EQ(bytes.find("(x"), std::string::npos);
+  // The percent scale as its fixed texts, bottom to top, one score unit (800) apart.
+  std::string percents;
+  const char* const labels[] = {"  .67", " 1.81", " 4.86", "12.70",
+                                "30.80", "63.20", "93.40", "99.94"};
+  const char* const heights[] = {" 1800 ", " 2600 ", " 3400 ", " 4200 ",
+                                 " 5000 ", " 5800 ", " 6600 "};
+  for (int k = 0; k < 8; ++k) {
+    percents += physical({"SP3;LB", labels[k], kEtx});
+    if (k < 7) percents += physical({"PU;PA", kZ, " 1000 ", kZ, heights[k], "CP-6,-.25;"});
+  }
+  EXPECT_NE(bytes.find("CP-6,-.25;\r\n" + percents), std::string::npos);
 }
 
 TEST(ProbabilityDrawings, EstimatesOfEachKindAboveTheFrame) {
