@@ -8,7 +8,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 
+#include "common/cp437.h"
 #include "datastore/data_store.h"
 
 namespace orv {
@@ -123,6 +125,19 @@ std::string count_text(const DataStore& store, const std::string& name) {
   return values ? std::to_string(values.value().size()) : values.error().message;
 }
 
+// A name typed in the shell as the screens spell it: a character that stands for one of
+// the screen's (Greek beta for ß, Greek mu for µ) becomes that one, so that the file the
+// shell makes is the one the programs open when the name is typed there. A name with a
+// control character is left as it is, for the name rules to refuse.
+std::string screen_spelling(const std::string& name) {
+  if (std::any_of(name.begin(), name.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+    return name;
+  }
+  std::optional<std::string> page = cp437_from_utf8(name);
+  return page ? utf8_from_cp437(*page) : name;
+}
+
 }  // namespace
 
 int import_data_set(const ImportRequest& request, const CommandStreams& io) {
@@ -134,11 +149,12 @@ int import_data_set(const ImportRequest& request, const CommandStreams& io) {
     return failed(io, "import", column.error().message + "; nothing was written");
   }
   DataStore store;
-  Status stored = store_values(store, request.name, column.value().values, request.replace);
+  const std::string name = screen_spelling(request.name);
+  Status stored = store_values(store, name, column.value().values, request.replace);
   if (!stored) return failed(io, "import", stored.error().message + "; nothing was written");
   const std::size_t count = column.value().values.size();
-  io.out << request.name << ": " << count << (count == 1 ? " observation" : " observations")
-         << " from " << source << ", " << column_words(column.value());
+  io.out << name << ": " << count << (count == 1 ? " observation" : " observations") << " from "
+         << source << ", " << column_words(column.value());
   if (column.value().empty_cells > 0) {
     io.out << " (" << column.value().empty_cells
            << (column.value().empty_cells == 1 ? " empty cell" : " empty cells") << " passed over)";
@@ -147,7 +163,9 @@ int import_data_set(const ImportRequest& request, const CommandStreams& io) {
   return 0;
 }
 
-int export_data_sets(const std::vector<std::string>& names, bool csv, const CommandStreams& io) {
+int export_data_sets(const std::vector<std::string>& typed, bool csv, const CommandStreams& io) {
+  std::vector<std::string> names;
+  for (const std::string& name : typed) names.push_back(screen_spelling(name));
   if (names.size() > 1 && !csv) {
     return failed(io, "export", "several data sets go out side by side as CSV: add --csv");
   }

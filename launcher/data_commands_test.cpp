@@ -116,6 +116,20 @@ TEST_F(DataCommands, ImportFromStandardInputThenExportGivesTheSameNumbers) {
   EXPECT_EQ(folder_.contents("R2"), file);
 }
 
+TEST_F(DataCommands, ANameIsWrittenAsTheScreensSpellIt) {
+  // Greek beta and mu stand for the screen's ß and µ: the file gets the name the programs
+  // open when the name is typed at the screen, and the shell finds it either way.
+  Outcome o = import("L\u03b2\u03bc", "-", {}, false, "1\n");
+  EXPECT_EQ(o.out, "L\u00df\u00b5: 1 observation from standard input, column 1\n");
+  EXPECT_TRUE(folder_.exists("L\u00df\u00b5"));
+  EXPECT_EQ(folder_.read_lines("FILES"), std::vector<std::string>{"\"L\u00df\u00b5\""});
+  EXPECT_EQ(export_csv({"L\u03b2\u03bc"}, false).out, "1\n");
+  // A control character is refused, not turned into the picture the screen shows for it.
+  Outcome tab = import("A\tB", "-", {}, false, "1\n");
+  EXPECT_EQ(tab.status, 1);
+  EXPECT_EQ(folder_.read_lines("FILES"), std::vector<std::string>{"\"L\u00df\u00b5\""});
+}
+
 TEST_F(DataCommands, ExportAsCsvPutsDataSetsSideBySide) {
   ASSERT_EQ(import("A", "-", {}, false, "1\n2\n3\n").status, 0);
   ASSERT_EQ(import("B,\"x\"", "-", {}, false, "4\n").status, 1);  // no comma or quote in names

@@ -55,8 +55,10 @@ TEST(Launcher, AnImportedDataSetLoadsInThePrograms) {
              (part < 10 ? "0" : "") + std::to_string(part) + "\r\n";
   }
   folder.write("parts.csv", table);
-  for (const char* column : {"length", "defective"}) {
-    const std::string name = column == std::string("length") ? "PARTS" : "FRACTIONS";
+  // "LENGTHμ" is typed with the Greek mu, which the screen shows (and takes) as its µ.
+  const std::pair<const char*, const char*> imports[] = {
+      {"PARTS", "length"}, {"FRACTIONS", "defective"}, {"LENGTH\u03bc", "length"}};
+  for (const auto& [name, column] : imports) {
     ProgramRun import = orvantis({"import", name, "parts.csv", "--column", column});
     ASSERT_EQ(import.exit_status, 0) << import.errors;
   }
@@ -70,6 +72,8 @@ TEST(Launcher, AnImportedDataSetLoadsInThePrograms) {
       {"tivarne", "\n1\nPARTS\n.05\n\n", "MEAN                         16.5000"},
       {"peludra", "\n3\nPARTS\n3\n1\n", "2.363   2.554   2.745   2.936 3.127"},
       {"yorvane", "\n3\nFRACTIONS\n1\n2\n100\n\n", "CENTER LINE :  .065"},
+      {"velkori", "\n3\nLENGTH\u00b5\n\n1\n",
+       "MINIMUM =       11.00000              MEAN =       16.50000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
