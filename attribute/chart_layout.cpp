@@ -14,6 +14,7 @@ namespace {
 constexpr int kAxisLeft = 60;
 constexpr int kAxisBottom = 174;
 constexpr double kIntervalPixels = 48;
+constexpr int kTextColumns = 40;  // of the graphics screen
 
 // A number (not a pixel) rounded halves upward, kept as a double: a label step's places
 // run to ten thousand, past the pixel range that round_half_up holds to.
@@ -131,12 +132,21 @@ void add_texts(ChartLayout& layout, const AttributeChart& chart, double x_step) 
     texts.push_back({kLabelRows[k], 3, print_using(layout.axis.picture, value)});
   }
   texts.push_back({23, 8, "0"});
+  // The last column a label's digits took: a label whose leading blank would cover them,
+  // or whose digits would run past the screen's 40 columns, is left out rather than shown
+  // as another number (from 5001 subgroups the fifth, 10000, would read 1000).
+  int last_digit = 8;
   for (int i = 1; i <= 5; ++i) {
     // The step is a single-precision number; its multiples are shown in that precision,
     // so 0.4 reads ".4" and not ".4000000059604645".
     const double label = i * x_step;
     const int column = i == 5 && label >= 100 ? 36 : 6 * i + 7;
-    texts.push_back({23, column, number_text(to_single(label))});
+    std::string text = number_text(to_single(label));
+    const int digits = static_cast<int>(text.size()) - 2;
+    if (column <= last_digit || column + digits > kTextColumns) continue;
+    last_digit = column + digits;
+    if (last_digit == kTextColumns) text.pop_back();  // no blank onto the next row
+    texts.push_back({23, column, std::move(text)});
   }
 }
 

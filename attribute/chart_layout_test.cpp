@@ -111,26 +111,43 @@ TEST(ChartLayout, CaptionsTitleAndAxisLabels) {
   }
 }
 
-TEST(ChartLayout, HorizontalLabelsInTheirOwnPrecisionAndTheFifthMovedLeftFromHundred) {
+TEST(ChartLayout, HorizontalLabelsInTheirOwnPrecisionAndOnlyWhereTheyFit) {
   const struct {
     std::size_t count;
-    std::vector<PlacedText> labels;
+    std::vector<PlacedText> labels;  // after the "0" at column 8
   } kCases[] = {
       {2,
        {{23, 13, " .4 "}, {23, 19, " .8 "}, {23, 25, " 1.2 "}, {23, 31, " 1.6 "}, {23, 37, " 2 "}}},
-      {158, {{23, 31, " 160 "}, {23, 36, " 200 "}}},
-      {159, {{23, 13, " 100 "}, {23, 36, " 500 "}}},
-      {25, {{23, 37, " 25 "}}},
+      {25, {{23, 13, " 5 "}, {23, 19, " 10 "}, {23, 25, " 15 "}, {23, 31, " 20 "}, {23, 37, " 25 "}}},
+      // From 100 the fifth moves one column left.
+      {158,
+       {{23, 13, " 40 "}, {23, 19, " 80 "}, {23, 25, " 120 "}, {23, 31, " 160 "}, {23, 36, " 200 "}}},
+      {159,
+       {{23, 13, " 100 "},
+        {23, 19, " 200 "},
+        {23, 25, " 300 "},
+        {23, 31, " 400 "},
+        {23, 36, " 500 "}}},
+      {1000,
+       {{23, 13, " 200 "},
+        {23, 19, " 400 "},
+        {23, 25, " 600 "},
+        {23, 31, " 800 "},
+        {23, 36, " 1000"}}},
+      // A label that would run past the 40 columns, or over its neighbour's digits, is
+      // left out.
+      {6000, {{23, 13, " 2000 "}, {23, 19, " 4000 "}, {23, 25, " 6000 "}, {23, 31, " 8000 "}}},
+      {1000000, {{23, 13, " 200000 "}, {23, 25, " 600000 "}}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.count);
     const ChartLayout layout =
         chart_layout(constant_chart(std::vector<double>(c.count, 0.5), {0.5f, 0.8f, 0.2f}));
-    for (const PlacedText& label : c.labels) {
-      const PlacedText* found = text_at(layout, label.row, label.column);
-      ASSERT_NE(found, nullptr) << label.text;
-      EXPECT_EQ(found->text, label.text);
+    std::vector<PlacedText> labels;
+    for (const PlacedText& text : layout.texts) {
+      if (text.row == 23 && text.column > 8) labels.push_back(text);
     }
+    EXPECT_EQ(labels, c.labels);
   }
 }
 
