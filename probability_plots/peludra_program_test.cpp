@@ -147,5 +147,32 @@ TEST_F(PeludraProgram, MoreNamesAndObservationsThanTheOldTablesHeld) {
   EXPECT_EQ(estimates.text(9, 32, 15), "\xCF\x83:    115.6143");
 }
 
+TEST_F(PeludraProgram, DirectoryEdgesAndTheLineAnswerOfItsOwnGraph) {
+  // Entry 5 before any data; typed data not saved; 2.5 in the plot directory; the typed
+  // data loaded again without a name; a Weibull graph answered Y, then a second graph
+  // drawn on the plotter at once, which carries no line.
+  const std::string script =
+      "5\n\n2\nN\n3\n1\n2\n\n2.5\n5\n3\n3\n1\n\n\nY\n\n1\np\n\n";
+  const ::orv::testing::ProgramRun run =
+      ::orv::testing::run_program_with("peludra", "\n" + script, ".", {{"ORVANTIS_COM1", ""}});
+  EXPECT_EQ(run.exit_status, 0);
+  const std::vector<Frame> frames = ::orv::testing::frames_of(run.output);
+  const std::size_t notice = 2;  // after the title and the file directory
+  ASSERT_GT(frames.size(), notice);
+  EXPECT_EQ(frames[notice].text(3, 18, 37), "YOU HAVE NOT YET DECLARED A DATA FILE");
+  EXPECT_EQ(frames[notice].color(3, 18), 11);
+  int plot_directories = 0;
+  for (const Frame& frame : frames)
+    plot_directories += frame.row(2) == std::string(23, ' ') + "PROBABILITY PLOT DIRECTORY";
+  EXPECT_EQ(plot_directories, 3);  // after typing, after 2.5, after loading again
+  EXPECT_EQ(::orv::testing::times_asked(frames, "ENTER DATA FILE - 0 TO EXIT"), 0);
+  EXPECT_EQ(folder_.contents("XXXX"), "3\r\n1\r\n2\r\n");
+  const std::string drawing = folder_.contents("plots/plot-0001.hpgl");
+  EXPECT_TRUE(drawing.starts_with("SP2;IN;IP"));
+  EXPECT_EQ(drawing.find("SP4;PD;PA"), std::string::npos);
+  EXPECT_FALSE(folder_.exists("plots/plot-0002.hpgl"));
+  EXPECT_NE(frames.back().find_row("PARAMETER ESTIMATES"), 0);
+}
+
 }  // namespace
 }  // namespace orv
