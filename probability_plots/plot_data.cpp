@@ -27,19 +27,36 @@ bool all_finite(std::span<const double> values) {
 }
 
 struct Sums {
-  double y = 0, yy = 0, s = 0, ys = 0;
+  double y = 0, s = 0;  ///< of the plot values and of the scores
+  double yy = 0;        ///< sum (y - mean y)^2
+  double ys = 0;        ///< sum (y - mean y) (s - mean s)
 };
 
+// The sums of squares and products come from the deviations from the means, never from
+// sum y^2 - (sum y)^2 / n: that form cancels when the values share their leading digits
+// (values near 1E7 two apart showed a standard deviation of 2.4083 for 2.4066; near 1.2E8,
+// 2.5298). Each is corrected by the product of the sums of the deviations over n, which
+// takes out what rounding left in the means; where the means are exact those sums are 0.
 Sums sums_of(const ProbabilityPlot& plot) {
   Sums sums;
-  for (std::size_t i = 0; i < plot.plot_values.size(); ++i) {
-    const double y = plot.plot_values[i];
-    const double s = plot.plot_scores[i];
-    sums.y += y;
-    sums.yy += y * y;
-    sums.s += s;
-    sums.ys += y * s;
+  const std::size_t count = plot.plot_values.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    sums.y += plot.plot_values[i];
+    sums.s += plot.plot_scores[i];
   }
+  const double n = static_cast<double>(count);
+  const double mean_y = sums.y / n, mean_s = sums.s / n;
+  double dy_sum = 0, ds_sum = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double dy = plot.plot_values[i] - mean_y;
+    const double ds = plot.plot_scores[i] - mean_s;
+    dy_sum += dy;
+    ds_sum += ds;
+    sums.yy += dy * dy;
+    sums.ys += dy * ds;
+  }
+  sums.yy -= dy_sum * dy_sum / n;
+  sums.ys -= dy_sum * ds_sum / n;
   return sums;
 }
 
@@ -47,15 +64,14 @@ void normal_estimates(ProbabilityPlot& plot) {
   const double n = static_cast<double>(plot.plot_values.size());
   const Sums sums = sums_of(plot);
   plot.sample_mean = sums.y / n;
-  plot.sample_sd = std::sqrt((sums.yy - sums.y * sums.y / n) / (n - 1));
+  plot.sample_sd = std::sqrt(std::max(sums.yy, 0.0) / (n - 1));
 }
 
 // Least squares of the score on the plot value: slope b and the value v at score 0.
 void weibull_estimates(ProbabilityPlot& plot) {
   const double n = static_cast<double>(plot.plot_values.size());
   const Sums sums = sums_of(plot);
-  const float slope =
-      static_cast<float>((sums.ys - (sums.y / n) * sums.s) / (sums.yy - sums.y * sums.y / n));
+  const float slope = static_cast<float>(sums.ys / sums.yy);
   const float inverse_slope = 1.0f / slope;
   const double v = sums.y / n - (static_cast<double>(inverse_slope) / n) * sums.s;
   if (plot.kind == DistributionKind::kWeibull) {

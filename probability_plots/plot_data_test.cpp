@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string_view>
 #include <vector>
+
+#include "common/number_format.h"
+#include "common/testing/exact_variance.h"
 
 namespace orv {
 namespace {
@@ -178,6 +182,32 @@ TEST(PrepareNormal, MeanAndStandardDeviation) {
   EXPECT_NEAR(lognormal.sample_sd, 1, 1e-6);
 }
 
+// A large mean beside a small spread, from 1E2 to 1E7, as few as three values: the
+// standard deviation shown is that of the exact spread of the plot values (the values
+// themselves, or their decimal logarithms). The sum-of-squares form showed 2.4083 for
+// 2.4066 near 1E7.
+TEST(PrepareNormal, SpreadBesideALargeMeanIsExactToTheDigitsShown) {
+  constexpr std::string_view kPicture = "#######.####";
+  const std::vector<double> steps[] = {{1.5, 3.25, 2}, {1.5, 3.25, 2, 7.75, 4.5, 6}};
+  for (DistributionKind kind : {DistributionKind::kNormal, DistributionKind::kLognormal}) {
+    for (double magnitude : {1e2, 1e3, 1e4, 1e5, 1e6, 1e7}) {
+      for (const std::vector<double>& offsets : steps) {
+        std::vector<double> x;
+        // The lognormal's logarithms need a spread that grows with the values.
+        const double unit = kind == DistributionKind::kNormal ? 1 : magnitude / 1e3;
+        for (double offset : offsets) x.push_back(magnitude + offset * unit);
+        std::sort(x.begin(), x.end());
+        SCOPED_TRACE(::testing::Message()
+                     << static_cast<int>(kind) << " " << ::testing::PrintToString(x));
+        const ProbabilityPlot plot = prepare_normal(kind, x);
+        const long double exact = testing::exact_sample_variance(plot.plot_values);
+        EXPECT_EQ(print_using(kPicture, plot.sample_sd),
+                  print_using(kPicture, static_cast<double>(std::sqrt(exact))));
+      }
+    }
+  }
+}
+
 // Observations that lie exactly on the line of a Weibull (or extreme value) distribution
 // give back its parameters.
 std::vector<double> on_the_line(DistributionKind kind, std::size_t n, double a, double b,
@@ -202,6 +232,17 @@ TEST(PrepareWeibull, RecoversTheParametersOfExactData) {
       prepare_weibull(DistributionKind::kExtremeValue, ev, Censoring::kNone, 0);
   EXPECT_NEAR(e.ev_location, 275, 1e-3);
   EXPECT_NEAR(e.ev_scale, 40, 1e-4);
+
+  // A location far above the scale: the slope comes from the deviations, so the scale is
+  // found to its printed digits at every magnitude (the sum-of-squares form lost them).
+  for (double location : {1e2, 1e4, 1e6, 1e7}) {
+    SCOPED_TRACE(location);
+    const std::vector<double> near = on_the_line(DistributionKind::kExtremeValue, 6, location, 0.5);
+    const ProbabilityPlot p =
+        prepare_weibull(DistributionKind::kExtremeValue, near, Censoring::kNone, 0);
+    EXPECT_NEAR(p.ev_scale, 0.5, 5e-5);
+    EXPECT_NEAR(p.ev_location, location, location * 1e-7);
+  }
 }
 
 TEST(PrepareWeibull, ExtremeValueSetInsideItsRange) {
