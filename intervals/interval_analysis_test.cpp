@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string_view>
 #include <vector>
 
+#include "common/number_format.h"
+#include "common/testing/exact_variance.h"
 #include "numeric/normal_distribution.h"
 #include "numeric/t_f_quantiles.h"
 
@@ -80,6 +84,49 @@ TEST(AnalyzeIndependent, TheFiguresOfBothSamplesAtFivePercent) {
     EXPECT_NEAR(c.interval.upper, c.upper, 0.5e-4);
   }
   EXPECT_TRUE(is_finite(a));
+}
+
+// Two samples with a large mean beside a small spread, from 1E2 to 1E7, three values and
+// twelve, as the floats they are read into: the pooled standard deviation and variance,
+// the limits of the ratio of the variances and the spread of the paired differences print
+// as the exact values of those floats do.
+TEST(AnalyzeIndependent, SpreadsBesideALargeMeanAreExactToTheDigitsShown) {
+  constexpr std::string_view kSummary = "#######.####", kLimit = "########.####";
+  for (double magnitude : {1e2, 1e3, 1e4, 1e5, 1e6, 1e7}) {
+    for (int count : {3, 12}) {
+      std::vector<float> first, second;
+      // Steps of some tens of float spacings at every magnitude; the second sample lies a
+      // little lower, with another spread, so the differences too have a mean beside a
+      // small spread.
+      for (int i = 0; i < count; ++i) {
+        first.push_back(static_cast<float>(magnitude * (1 + 3e-6 * i)));
+        second.push_back(static_cast<float>(magnitude * (0.999 + 5e-6 * ((i * 7) % count))));
+      }
+      SCOPED_TRACE(::testing::Message() << magnitude << " x " << count);
+      const long double v1 = testing::exact_sample_variance(first);
+      const long double v2 = testing::exact_sample_variance(second);
+      const long double pooled = ((count - 1) * v1 + (count - 1) * v2) / (2 * count - 2);
+      IndependentAnalysis a = analyze_independent(summary_of(first), summary_of(second), 0.05);
+      EXPECT_EQ(print_using(kSummary, a.pooled_sd),
+                print_using(kSummary, static_cast<double>(std::sqrt(pooled))));
+      EXPECT_EQ(print_using(kSummary, a.pooled_sd * a.pooled_sd),
+                print_using(kSummary, static_cast<double>(pooled)));
+      ASSERT_TRUE(a.variance_ratio.has_value());
+      const long double ratio = v1 / v2;
+      EXPECT_EQ(print_using(kLimit, a.variance_ratio->lower),
+                print_using(kLimit, static_cast<double>(ratio * a.f_second)));
+      EXPECT_EQ(print_using(kLimit, a.variance_ratio->upper),
+                print_using(kLimit, static_cast<double>(ratio / a.f_first)));
+
+      const std::vector<float> differences = paired_differences(first, second);
+      const long double vd = testing::exact_sample_variance(differences);
+      MeanAnalysis paired = analyze_mean(summary_of(differences), 0.05);
+      EXPECT_EQ(print_using(kSummary, paired.sample.standard_deviation),
+                print_using(kSummary, static_cast<double>(std::sqrt(vd))));
+      EXPECT_EQ(print_using(kSummary, paired.sample.variance()),
+                print_using(kSummary, static_cast<double>(vd)));
+    }
+  }
 }
 
 TEST(AnalyzeIndependent, UnequalCountsSwapTheDegreesOfFreedomOfTheFQuantiles) {
