@@ -23,7 +23,7 @@ static_assert(kBlockSize > 2 * (kMaxLineLength + 2));
 const char* not_plain_reason(const struct stat& info) {
   if (S_ISREG(info.st_mode)) return nullptr;
   if (S_ISDIR(info.st_mode)) return ": is a folder, not a file";
-  return ": is not a plain file (a pipe, device or socket is never read or written)";
+  return ": is a pipe, device or socket, not a plain file";
 }
 
 FileError refusal(const std::string& path, const char* reason) { return {path + reason, true}; }

@@ -120,7 +120,7 @@ TEST_F(TextFileTest, SpecialFilesAreRefusedWithoutBlocking) {
   ASSERT_EQ(symlink("/dev/zero", path("ZERO").c_str()), 0);
   ASSERT_EQ(mkdir(path("FOLDER").c_str(), 0777), 0);
   ASSERT_EQ(symlink("PIPE", path("TO PIPE").c_str()), 0);
-  const char* special = ": is not a plain file (a pipe, device or socket is never read or written)";
+  const char* special = ": is a pipe, device or socket, not a plain file";
   struct Case {
     const char* name;
     std::string reason;

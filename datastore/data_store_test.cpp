@@ -101,7 +101,7 @@ TEST_F(DataStoreTest, ListedPipeOrDeviceIsRefusedWithItsName) {
     EXPECT_EQ(found.error().failure, Failure::kNotAFile);
     EXPECT_EQ(found.error().message,
               std::string(name) +
-                  ": is not a plain file (a pipe, device or socket is never read or written)");
+                  ": is a pipe, device or socket, not a plain file");
   }
   Result<bool> gone = store.find_data_set("GONE");
   ASSERT_TRUE(gone);

@@ -58,7 +58,7 @@ TEST_F(NameListTest, SpecialFileInPlaceOfTheListIsRefusedAtOnce) {
   ASSERT_EQ(::symlink("/dev/zero", "MASTER"), 0);
   std::filesystem::create_directory("FOLDER");
   const std::string special =
-      ": is not a plain file (a pipe, device or socket is never read or written)";
+      ": is a pipe, device or socket, not a plain file";
   for (auto [list, reason] : {std::pair<const char*, std::string>{"FILES", special},
                               {"MASTER", special},
                               {"FOLDER", ": is a folder, not a file"}}) {

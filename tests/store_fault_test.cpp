@@ -49,7 +49,7 @@ TEST(StoreFaults, FileSizeLimitActsAsAFullDiskAndLeavesWholeLines) {
 // Pipes and /dev/zero as data sets, index or master list answer at once with a message;
 // a linked scratch file is refused and its target keeps its bytes.
 TEST(StoreFaults, SpecialFilesAnswerAtOnceWithAMessage) {
-  const std::string special = ": is not a plain file";
+  const std::string special = ": is a pipe, device or socket, not a plain file";
   struct Case {
     const char* what;
     void (*arrange)(const ScratchFolder&);
