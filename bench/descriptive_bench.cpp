@@ -5,12 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
 #include "descriptive/curve_fit.h"
 #include "descriptive/goodness_of_fit.h"
 #include "descriptive/histogram.h"
+#include "descriptive/shell_sort.h"
 #include "descriptive/summary_statistics.h"
 
 namespace {
@@ -57,6 +60,41 @@ void BM_HistogramNormalFitAndTest(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(x.size()));
 }
 BENCHMARK(BM_HistogramNormalFitAndTest)->Unit(benchmark::kMillisecond);
+
+// Observations as a data file gives them: normal around 500, 4 decimals, in file order.
+std::vector<double> unsorted_observations(std::size_t n, std::uint64_t seed) {
+  std::mt19937_64 generator(seed);
+  std::normal_distribution<double> normal(500, 5);
+  std::vector<double> x(n);
+  for (double& v : x) v = std::round(normal(generator) * 1e4) / 1e4;
+  return x;
+}
+
+// The sort a loaded data set gets, against the standard library's on the same values.
+// The data sets differ from one iteration to the next: sorting the same small one again
+// and again lets the processor learn its branches, which no real load allows.
+template <bool kStandard>
+void BM_SortObservations(benchmark::State& state) {
+  const std::size_t n = static_cast<std::size_t>(state.range(0));
+  std::vector<std::vector<double>> unsorted;
+  for (std::uint64_t seed = 0; seed < 16; ++seed) unsorted.push_back(unsorted_observations(n, seed));
+  std::vector<double> x;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    x = unsorted[next++ % unsorted.size()];
+    state.ResumeTiming();
+    if (kStandard) {
+      std::sort(x.begin(), x.end());
+    } else {
+      orv::sort_observations(x);
+    }
+    benchmark::DoNotOptimize(x.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortObservations<false>)->RangeMultiplier(4)->Range(256, 1 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortObservations<true>)->RangeMultiplier(4)->Range(256, 1 << 20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,11 @@
 #include "descriptive/shell_sort.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "common/check.h"
@@ -25,6 +28,68 @@ void gap_pass(std::span<double> x, std::size_t gap) {
       if (!(x[k] > t)) break;
     }
     x[j] = t;
+  }
+}
+
+// An unsigned key that orders as the value does: all bits flipped for a negative value,
+// only the sign bit for a positive one. -0 comes just below +0; a data set holding both is
+// never sorted by key.
+std::uint64_t order_key(double v) {
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  std::uint64_t flip = (0 - (bits >> 63)) | (std::uint64_t{1} << 63);
+  return bits ^ flip;
+}
+
+unsigned digit_at(double v, int shift) {
+  return static_cast<unsigned>((order_key(v) >> shift) & 0xFF);
+}
+
+// Below this a bucket is left to std::sort, which finishes it by insertion.
+constexpr std::size_t kSmallBucket = 64;
+// Below this a whole data set is sorted faster by std::sort than by counting its bytes.
+constexpr std::size_t kSmallDataSet = 512;
+
+// In-place radix sort on the keys' bytes, most significant first: each byte sorts the
+// values into 256 buckets by cycles of exchanges (no second array, so the data set's
+// memory is all it takes), then each bucket is sorted on the next byte. A byte that every
+// value of a bucket shares is passed over after one count. Values with equal keys are the
+// same bits, so the order is the only ascending one.
+void radix_sort(std::span<double> x, int shift) {
+  for (;;) {
+    if (x.size() <= kSmallBucket) {
+      std::sort(x.begin(), x.end());
+      return;
+    }
+    std::array<std::size_t, 256> count{};
+    for (double v : x) ++count[digit_at(v, shift)];
+    if (count[digit_at(x[0], shift)] == x.size()) {
+      if (shift == 0) return;  // every key the same
+      shift -= 8;
+      continue;
+    }
+    std::array<std::size_t, 256> next{}, end{};
+    std::size_t start = 0;
+    for (std::size_t d = 0; d < 256; ++d) {
+      next[d] = start;
+      start += count[d];
+      end[d] = start;
+    }
+    for (std::size_t d = 0; d < 256; ++d) {
+      while (next[d] < end[d]) {
+        double v = x[next[d]];
+        unsigned home = digit_at(v, shift);
+        while (home != d) {  // carry v to its bucket, taking up what was there
+          std::swap(v, x[next[home]++]);
+          home = digit_at(v, shift);
+        }
+        x[next[d]++] = v;
+      }
+    }
+    if (shift == 0) return;
+    for (std::size_t d = 0, begin = 0; d < 256; begin = end[d], ++d) {
+      if (end[d] - begin > 1) radix_sort(x.subspan(begin, end[d] - begin), shift - 8);
+    }
+    return;
   }
 }
 
@@ -62,7 +127,11 @@ void sort_observations(std::span<double> x) {
     shell_sort(x);
     return;
   }
-  std::sort(x.begin(), x.end());
+  if (x.size() < kSmallDataSet) {
+    std::sort(x.begin(), x.end());
+  } else {
+    radix_sort(x, 56);
+  }
 }
 
 }  // namespace orv

@@ -14,10 +14,11 @@ int next_gap(int gap);
 /// the first is larger (the gap rule yields no pass of gap 1 for them).
 void shell_sort(std::span<double> x);
 
-/// Sorts `x` into exactly the order shell_sort gives, in n log n time. Values that compare
-/// equal are the same bits, except -0 and +0: the order of those among themselves is the
-/// Shell sort's own, so a data set holding both is sorted by shell_sort (as it always was);
-/// every other data set by std::sort. NaN cannot be read in and is not allowed here.
+/// Sorts `x` into exactly the order shell_sort gives. Values that compare equal are the
+/// same bits, except -0 and +0: the order of those among themselves is the Shell sort's
+/// own, so a data set holding both is sorted by shell_sort (as it always was); every other
+/// data set by an in-place radix sort on the values' bits, in linear time and no memory
+/// beyond the data. NaN cannot be read in and is not allowed here.
 void sort_observations(std::span<double> x);
 
 }  // namespace orv

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -94,7 +96,7 @@ TEST(SortObservations, GivesTheShellSortsOrderBitForBit) {
   std::uniform_int_distribution<int> value(-20, 20);
   std::uniform_int_distribution<int> zero_sign(0, 1);
   for (int zeros : {0, 1, 2, 3}) {  // none, -0 only, +0 only, both
-    for (int n : {0, 1, 2, 3, 7, 100, 401, 5000}) {
+    for (int n : {0, 1, 2, 3, 7, 100, 401, 600, 5000}) {
       SCOPED_TRACE(::testing::Message() << "zeros " << zeros << ", n " << n);
       std::vector<double> x(static_cast<std::size_t>(n));
       for (double& v : x) {
@@ -111,6 +113,31 @@ TEST(SortObservations, GivesTheShellSortsOrderBitForBit) {
         ASSERT_EQ(std::signbit(x[i]), std::signbit(expected[i])) << i;
         ASSERT_EQ(x[i], expected[i]) << i;
       }
+    }
+  }
+}
+
+// Values of every sign and magnitude, subnormal ones too, some repeated: the bytes of the
+// radix sort's keys differ at every position, and the order must still be the Shell sort's.
+TEST(SortObservations, WideValuesComeOutInTheShellSortsOrder) {
+  std::mt19937_64 random(77);
+  for (std::size_t n : {511u, 512u, 3000u, 70000u}) {
+    SCOPED_TRACE(n);
+    std::vector<double> x;
+    while (x.size() < n) {
+      double v = std::bit_cast<double>(random());
+      if (!std::isfinite(v) || v == 0) continue;
+      if (x.size() % 7 == 0) v = std::ldexp(v, -1070 - std::ilogb(v));  // subnormal
+      x.push_back(v);
+      if (x.size() % 5 == 0 && x.size() < n) x.push_back(v);  // a tie
+    }
+    x.push_back(0.0);
+    std::vector<double> expected = x;
+    shell_sort(expected);
+    sort_observations(x);
+    ASSERT_TRUE(std::is_sorted(expected.begin(), expected.end()));
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(x[i]), std::bit_cast<std::uint64_t>(expected[i])) << i;
     }
   }
 }
