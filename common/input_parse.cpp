@@ -3,9 +3,11 @@
 #include "common/input_parse.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace orv {
@@ -95,11 +97,70 @@ std::optional<T> convert(std::string_view number) {
   return value;
 }
 
+// Where a number's digits, read as a whole number w, and its powers of ten are both
+// exact in T, w / 10^k is the correctly rounded value of the text: one exact division,
+// the same result from_chars gives. For double w up to 2^53 and 10^22; for float 2^24 and
+// 10^10 (the division done in float).
+template <class T>
+struct ExactDivision;
+template <>
+struct ExactDivision<double> {
+  static constexpr std::uint64_t kMaxWhole = std::uint64_t{1} << 53;
+  static constexpr int kMaxPower = 22;
+};
+template <>
+struct ExactDivision<float> {
+  static constexpr std::uint64_t kMaxWhole = std::uint64_t{1} << 24;
+  static constexpr int kMaxPower = 10;
+};
+
+template <class T>
+constexpr std::array<T, ExactDivision<T>::kMaxPower + 1> kPowersOfTen = [] {
+  std::array<T, ExactDivision<T>::kMaxPower + 1> powers{};
+  T power = 1;
+  for (T& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The common form of a data file's items, [-]digits[.digits] with few enough digits for
+// the exact division, read in one pass; nullopt for every other text (which may still be
+// a number: the full rules below decide).
+template <class T>
+std::optional<T> plain_decimal(std::string_view text) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  // Nineteen digits at most (with the point, twenty characters), so w cannot overflow.
+  if (end - p > 20) return std::nullopt;
+  std::uint64_t whole = 0;
+  const char* digits_start = p;
+  while (p < end && is_digit(*p)) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  std::ptrdiff_t fraction_digits = 0;
+  const bool point = p < end && *p == '.';
+  if (point) {
+    const char* fraction_start = ++p;
+    while (p < end && is_digit(*p)) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    fraction_digits = p - fraction_start;
+  }
+  const std::ptrdiff_t digits = p - digits_start - (point ? 1 : 0);
+  if (p != end || digits <= 0 || digits > 19 || whole > ExactDivision<T>::kMaxWhole ||
+      fraction_digits > ExactDivision<T>::kMaxPower) {
+    return std::nullopt;
+  }
+  T value = static_cast<T>(whole) / kPowersOfTen<T>[static_cast<std::size_t>(fraction_digits)];
+  return negative ? -value : value;
+}
+
 template <class T>
 std::optional<T> parse_field(std::string_view field) {
   std::string_view text = trim_blanks(field);
   if (text.empty()) return std::nullopt;
-  // The common form ("-12.5", ".5", "1E3") is checked and converted in one step: what
+  if (std::optional<T> value = plain_decimal<T>(text)) return value;
+  // The other common forms ("1E3", many digits) are checked and converted in one step: what
   // from_chars takes whole and finite is exactly such a number (its other forms, inf and
   // nan, are not finite). A leading '+', the D exponent, a value too small for the type
   // and everything that is no number take the path below.

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +94,39 @@ TEST(ParseFloat, RoundsToTheNearestFloat) {
   std::optional<float> d_exponent = parse_float(" 1.5D2 ");
   ASSERT_TRUE(d_exponent.has_value());
   EXPECT_EQ(*d_exponent, 150.0f);
+}
+
+// Plain decimals of every length, sign and point position, and the edges where the exact
+// division stops being exact (2^53 and 2^24, 10^22 and 10^10), come out bit for bit as the
+// library's correctly rounded conversion gives them, in double and in float.
+TEST(ParseDouble, DecimalsConvertAsTheLibraryDoes) {
+  std::vector<std::string> texts = {
+      "-0",      "-0.000", "0.0000", "9007199254740992", "9007199254740993", "900719925474099.3",
+      "16777216", "16777217", "1677721.7", "0.0000000001", "0.00000000001", "123456.78901",
+      "0.1234567890123456789", "1234567890123456789", "12345678901234567890", ".0000000000000000000000001",
+  };
+  std::mt19937_64 random(5);
+  for (int i = 0; i < 20000; ++i) {
+    std::string digits = std::to_string(random() % 1000000000000000000u);
+    digits.resize(1 + random() % digits.size());
+    if (i % 2) digits.insert(0, random() % 14, '0');  // small values: many fraction digits
+    std::size_t point = random() % (digits.size() + 1);
+    std::string text = (random() % 2 ? "-" : "") + digits.substr(0, point);
+    if (point < digits.size() || random() % 2) text += "." + digits.substr(point);
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    double expected_double = 0;
+    float expected_float = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected_double);
+    std::from_chars(text.data(), text.data() + text.size(), expected_float);
+    std::optional<double> as_double = parse_double(text);
+    std::optional<float> as_float = parse_float(text);
+    ASSERT_TRUE(as_double && as_float);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*as_double), std::bit_cast<std::uint64_t>(expected_double));
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(*as_float), std::bit_cast<std::uint32_t>(expected_float));
+  }
 }
 
 TEST(ParseWhole, RoundsHalvesUpward) {
