@@ -9,6 +9,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "acceptance sampling, confidence intervals and contingency tables, drawn in the "
     "terminal. Data sets are plain text files in the current folder.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The programs without their symbols, as Debian ships programs.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
