@@ -14,7 +14,8 @@ constexpr std::size_t kSearchedEntries = 27;
 constexpr std::size_t kFallbackEntry = 23;  // the value 12
 constexpr float kTolerance = 0.00002f;
 
-double round_half_up(double v) { return std::floor(v + 0.5); }
+// Halves upward, in double and unclamped: these are axis values, not pixels.
+double nearest_whole(double v) { return std::floor(v + 0.5); }
 
 }  // namespace
 
@@ -23,7 +24,7 @@ std::optional<AxisRange> choose_axis_range(double a, double b) {
   const double r = (b - a) / 5;
   if (!std::isfinite(r) || !(r > 0)) return std::nullopt;
   const double lambda = std::log(r) / static_cast<double>(static_cast<float>(std::log(10.0)));
-  const double exponent = lambda < 1 ? round_half_up(lambda - 1) : round_half_up(lambda);
+  const double exponent = lambda < 1 ? nearest_whole(lambda - 1) : nearest_whole(lambda);
   const float power = std::pow(10.0f, static_cast<float>(exponent));
   if (!std::isfinite(power) || power == 0) return std::nullopt;
   const double scaled = r / static_cast<double>(power);
@@ -39,7 +40,7 @@ std::optional<AxisRange> choose_axis_range(double a, double b) {
   for (; i < kStepTable.size(); ++i) {
     step = kStepTable[i] * power;
     if (!std::isfinite(step) || step == 0) return std::nullopt;
-    if (round_half_up((b - a) / static_cast<double>(step)) <= 5) break;
+    if (nearest_whole((b - a) / static_cast<double>(step)) <= 5) break;
   }
   AxisRange range{.minimum = a, .maximum = a + 5 * static_cast<double>(step), .step = step};
   if (range.maximum < b) range.maximum = b;

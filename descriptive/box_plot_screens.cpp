@@ -1,7 +1,6 @@
 #include "descriptive/box_plot_screens.h"
 
 #include <array>
-#include <cmath>
 
 #include "common/closing_wait.h"
 #include "common/graph.h"
@@ -34,7 +33,7 @@ void draw_axis(Console& console, const BoxPlotAxis& axis) {
 void draw_caption(Console& console, std::string_view title) {
   const double length = static_cast<double>(title.size());
   for (std::size_t i = 0; i < title.size(); ++i) {
-    const int row = static_cast<int>(std::floor(static_cast<double>(i) + (13 - length / 2) + 0.5));
+    const int row = round_half_up(static_cast<double>(i) + (13 - length / 2));
     print_at(console, row, 1, title.substr(i, 1));
   }
 }

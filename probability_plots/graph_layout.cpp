@@ -94,8 +94,7 @@ void add_percent_downwards(std::vector<GraphText>& texts) {
 void add_title(std::vector<GraphText>& texts, GraphKind graph, DistributionKind kind) {
   const std::string_view title = plot_title(kind);
   const double centre = graph == GraphKind::kWeibull ? 25 : 22;
-  const int column =
-      static_cast<int>(std::floor(centre - static_cast<double>(title.size()) / 2 + 0.5));
+  const int column = round_half_up(centre - static_cast<double>(title.size()) / 2);
   texts.push_back({1, column, std::string(title)});
 }
 
