@@ -11,8 +11,10 @@ namespace orv::yorvane {
 
 namespace {
 
-// A rejected answer or value: an empty line, the message in colour 11, then colour 10.
-constexpr MessageLine kRejection = {.empty_line_before = true, .then_normal_color = true};
+// A rejected answer or value: an empty line (still in colour 10), the message in colour
+// 11, then colour 10.
+constexpr MessageLine kRejection = {
+    .empty_line_before = true, .empty_line_in_message_color = false, .then_normal_color = true};
 // The sample entry's rejections have the empty line after the message.
 constexpr MessageLine kSampleRefusal = {.empty_line_before = false, .then_normal_color = true};
 

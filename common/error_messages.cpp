@@ -7,8 +7,9 @@
 namespace orv {
 
 void show_message_line(Console& console, std::string_view message, const MessageLine& look) {
+  if (look.empty_line_before && !look.empty_line_in_message_color) console.print_line();
   console.set_color(11);
-  if (look.empty_line_before) console.print_line();
+  if (look.empty_line_before && look.empty_line_in_message_color) console.print_line();
   console.print_line(message);
   if (look.then_normal_color) console.set_color(10);
 }

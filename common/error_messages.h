@@ -14,6 +14,9 @@ namespace orv {
 struct MessageLine {
   /// An empty line first, after colour 11 is set (a line scrolled in takes colour 11).
   bool empty_line_before = true;
+  /// false: that empty line comes before colour 11 is set, so a line it scrolls in keeps
+  /// the colour in force and only the message's own cells are in colour 11.
+  bool empty_line_in_message_color = true;
   /// Colour 10 after the message; false: colour 11 stays for what follows.
   bool then_normal_color = false;
 };

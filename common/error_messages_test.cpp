@@ -38,15 +38,28 @@ TEST(MessageLine, BelowTheScreenInColourElevenWithWhatFollows) {
   }
 }
 
-// On the bottom row the empty line scrolls the screen; the line it brings in is already in
-// colour 11, so the whole message row is.
-TEST(MessageLine, AScrolledInLineTakesTheMessageColour) {
-  ScriptedSession s("");
-  s.console().set_color(10);
-  s.console().locate(25, 1);
-  s.run([](Console& console) { show_message_line(console, "**ERROR**"); });
-  EXPECT_EQ(s.row_text(24), "**ERROR**");
-  for (int column : {1, 40, 80}) EXPECT_EQ(s.color_at(24, column), 11) << column;
+// On the bottom row the empty line scrolls the screen; the line it brings in has the
+// colour in force when it is printed: colour 11 where that is set first, else colour 10,
+// and then only the message's own cells are in colour 11.
+TEST(MessageLine, AScrolledInLineTakesTheColourOfItsEmptyLine) {
+  const struct {
+    MessageLine look;
+    int blank_color;
+  } kCases[] = {
+      {{}, 11},
+      {{.empty_line_in_message_color = false}, 10},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.blank_color);
+    ScriptedSession s("");
+    s.console().set_color(10);
+    s.console().locate(25, 1);
+    s.run([&](Console& console) { show_message_line(console, "**ERROR**", c.look); });
+    EXPECT_EQ(s.row_text(24), "**ERROR**");
+    EXPECT_EQ(s.color_at(24, 1), 11);
+    EXPECT_EQ(s.color_at(24, 9), 11);
+    for (int column : {10, 40, 80}) EXPECT_EQ(s.color_at(24, column), c.blank_color) << column;
+  }
 }
 
 TEST(ErrorScreen, ItsLinesFromColumnTwentyThenTheClosingWait) {

@@ -39,7 +39,7 @@ void refuse(Console& console, std::string_view message) {
 }
 
 void data_not_positive(Console& console, std::string_view message) {
-  show_message_line(console, message);
+  show_message_line(console, message, {.empty_line_in_message_color = false});
   closing_wait(console, {.column = 30});
 }
 
