@@ -2,15 +2,10 @@
 
 #include "common/check.h"
 #include "common/number_format.h"
+#include "common/print_zones.h"
 
 namespace orv::plotter {
 namespace {
-
-constexpr int kZoneWidth = 14;
-
-// Print zones start at columns 1, 15, 29, ...; a separator always moves to the start of a
-// later zone, so it writes at least one blank.
-int next_zone_start(int column) { return ((column - 1) / kZoneWidth + 1) * kZoneWidth + 1; }
 
 std::string whole_number_text(int value) {
   std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
