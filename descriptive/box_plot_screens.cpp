@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/closing_wait.h"
+#include "common/error_messages.h"
 #include "common/graph.h"
 #include "common/number_format.h"
 #include "descriptive/histogram_screens.h"
@@ -141,10 +142,8 @@ void run_percentiles(Console& console, std::span<const double> sorted) {
     console.input_line("ENTER DESIRED PERCENTILE (0 TO EXIT)", p);
     if (p == 0) break;
     if (p >= 1 || p < 0) {
-      console.set_color(11);
-      console.print_line();
-      console.print_line("** ERROR ** : NUMBER OUTSIDE OF ACCEPTABLE RANGE - TRY AGAIN.");
-      console.set_color(10);
+      show_message_line(console, "** ERROR ** : NUMBER OUTSIDE OF ACCEPTABLE RANGE - TRY AGAIN.",
+                        {.then_normal_color = true});
       continue;
     }
     fractions.push_back(p);
