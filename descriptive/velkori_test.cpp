@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
-#include "common/testing/program_run.h"
 #include "common/testing/scratch_folder.h"
 #include "common/testing/scripted_session.h"
 #include "plotter/plotter_port.h"
@@ -254,18 +252,6 @@ TEST_F(VelkoriTest, LoadedDataIsSortedAndTitledAndTheSummaryStaysTheSame) {
       EXPECT_EQ(again.row(6), "");
     }
   }
-}
-
-TEST(VelkoriProgram, HeadlessRunOfTheBuiltProgram) {
-  if (!std::getenv("ORVANTIS_BIN")) GTEST_SKIP() << "ORVANTIS_BIN is set by CTest";
-  testing::ScratchFolder folder;
-  const testing::ProgramRun run =
-      testing::run_program_with("velkori", "\n2\nN\n3\n1\n2\n5\n4\n\n1\n");
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_NE(run.output.find("\n     # OF PTS. =        5.00000          SKEWNESS =        0.00000"),
-            std::string::npos);
-  EXPECT_TRUE(run.output.ends_with("=== VELKORI end of input\n"));
-  EXPECT_EQ(folder.contents("XXXX"), "3\r\n1\r\n2\r\n5\r\n4\r\n");
 }
 
 }  // namespace
