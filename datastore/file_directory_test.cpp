@@ -355,7 +355,7 @@ TEST_F(FileDirectoryTest, NamesWithTheScreensLettersAreUtf8OnDisk) {
   EXPECT_EQ(folder_.contents(name), "4\r\n");
   EXPECT_EQ(run("1\n"), "EOF");
   EXPECT_EQ(frames()[1].row(5), name);
-  EXPECT_EQ(screen().cells[4][1].ch, 0x9A);
+  EXPECT_EQ(screen().cell(5, 2).ch, 0x9A);
   // A name another tool listed with a character the screen lacks shows as far as it can.
   folder_.write("FILES",
                 "\"M\u20AC"
