@@ -26,7 +26,9 @@ const char* not_plain_reason(const struct stat& info) {
   return ": is a pipe, device or socket, not a plain file";
 }
 
-FileError refusal(const std::string& path, const char* reason) { return {path + reason, true}; }
+Error refusal(const std::string& path, const char* reason) {
+  return {Failure::kNotAFile, path + reason};
+}
 
 }  // namespace
 
@@ -41,11 +43,11 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
-FileError file_error(const std::string& path) {
+Error file_error(const std::string& path, Failure failure) {
   // A file-size limit stops a write exactly as a full disk does, and the user's way on
   // is the same: make room. One message for both.
   int code = errno == EFBIG ? ENOSPC : errno;
-  return {path + ": " + std::strerror(code)};
+  return {failure, path + ": " + std::strerror(code)};
 }
 
 // ---- reading ----
@@ -79,28 +81,16 @@ TextFileReader::~TextFileReader() {
 // stat comes first so that a device is never opened at all (opening one can have effects);
 // O_NONBLOCK keeps a pipe put in place between the two calls from blocking the open, and
 // fstat then checks what was really opened.
-std::optional<TextFileReader> TextFileReader::open(const std::string& path, FileError* error) {
-  FileError ignored;
-  if (!error) error = &ignored;
+Result<TextFileReader> TextFileReader::open(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    *error = file_error(path);
-    return std::nullopt;
-  }
-  if (const char* reason = not_plain_reason(info)) {
-    *error = refusal(path, reason);
-    return std::nullopt;
-  }
+  if (::stat(path.c_str(), &info) != 0) return file_error(path, Failure::kCannotOpen);
+  if (const char* reason = not_plain_reason(info)) return refusal(path, reason);
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    *error = file_error(path);
-    return std::nullopt;
-  }
+  if (fd < 0) return file_error(path, Failure::kCannotOpen);
   const char* reason = ::fstat(fd, &info) != 0 ? ": cannot be examined" : not_plain_reason(info);
   if (reason) {
     ::close(fd);
-    *error = refusal(path, reason);
-    return std::nullopt;
+    return refusal(path, reason);
   }
   return TextFileReader(fd, path, static_cast<std::uint64_t>(info.st_size));
 }
@@ -161,8 +151,9 @@ bool TextFileReader::fill_line() {
   if (!line_.empty() && line_.back() == '\r') line_.remove_suffix(1);
   ++line_number_;
   if (line_.size() > kMaxLineLength) {
-    failure_ = FileError{path_ + " line " + std::to_string(line_number_) + ": longer than " +
-                         std::to_string(kMaxLineLength) + " characters"};
+    failure_ = Error{Failure::kBadData, path_ + " line " + std::to_string(line_number_) +
+                                            ": longer than " + std::to_string(kMaxLineLength) +
+                                            " characters"};
     return false;
   }
   have_line_ = true;
@@ -217,72 +208,55 @@ TextFileWriter::~TextFileWriter() {
 
 // lstat first, so that a link, a pipe or a device is refused without being opened;
 // O_NOFOLLOW and fstat then close the gap in which something else could be put there.
-std::optional<TextFileWriter> TextFileWriter::open(const std::string& path, WriteMode mode,
-                                                   FileError* error) {
-  FileError ignored;
-  if (!error) error = &ignored;
+Result<TextFileWriter> TextFileWriter::open(const std::string& path, WriteMode mode) {
   constexpr const char* kLink = ": is a link; data is never written through a link";
   struct stat info {};
   if (::lstat(path.c_str(), &info) == 0) {
     const char* reason = S_ISLNK(info.st_mode) ? kLink : not_plain_reason(info);
-    if (reason) {
-      *error = refusal(path, reason);
-      return std::nullopt;
-    }
+    if (reason) return refusal(path, reason);
   }
   int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   if (mode == WriteMode::kAppend) flags |= O_APPEND;
   int fd = ::open(path.c_str(), flags, 0666);
-  if (fd < 0) {
-    *error = errno == ELOOP ? refusal(path, kLink) : file_error(path);
-    return std::nullopt;
-  }
+  if (fd < 0) return errno == ELOOP ? refusal(path, kLink) : file_error(path);
   const char* reason = ::fstat(fd, &info) != 0 ? ": cannot be examined" : not_plain_reason(info);
   if (!reason && mode == WriteMode::kTruncate && ::ftruncate(fd, 0) != 0) {
-    *error = file_error(path);
+    Error error = file_error(path);
     ::close(fd);
-    return std::nullopt;
+    return error;
   }
   if (reason) {
     ::close(fd);
-    *error = refusal(path, reason);
-    return std::nullopt;
+    return refusal(path, reason);
   }
   std::uint64_t start = mode == WriteMode::kAppend ? static_cast<std::uint64_t>(info.st_size) : 0;
   return TextFileWriter(fd, path, start);
 }
 
-bool TextFileWriter::write_line(std::string_view text, FileError*) {
+void TextFileWriter::write_line(std::string_view text) {
   pending_ += text;
   pending_ += "\r\n";
-  return true;
 }
 
-bool TextFileWriter::close(FileError* error) {
+Status TextFileWriter::close() {
   int fd = std::exchange(fd_, -1);
-  if (fd < 0) return true;
-  bool ok = write_all(fd, pending_);
-  if (!ok) {
-    if (error) *error = file_error(path_);
+  if (fd < 0) return Done{};
+  std::optional<Error> error;
+  if (!write_all(fd, pending_)) {
+    error = file_error(path_);
     // Whatever part of the lines got in is cut off again: only whole lines stay.
     (void)::ftruncate(fd, static_cast<off_t>(start_));
   }
   pending_.clear();
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    if (error) *error = file_error(path_);
-  }
-  return ok;
+  if (::close(fd) != 0 && !error) error = file_error(path_);
+  if (error) return *error;
+  return Done{};
 }
 
-bool write_file_atomically(const std::string& path, const std::vector<std::string>& lines,
-                           FileError* error) {
+Status write_file_atomically(const std::string& path, const std::vector<std::string>& lines) {
   std::string temp = path + std::string(kTemporaryMark) + "XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    if (error) *error = file_error(path);
-    return false;
-  }
+  if (fd < 0) return file_error(path);
   std::string text;
   for (const auto& line : lines) {
     text += line;
@@ -291,24 +265,22 @@ bool write_file_atomically(const std::string& path, const std::vector<std::strin
   // mkstemp makes the file private; give it the mode a newly created file would have.
   mode_t mask = ::umask(0);
   ::umask(mask);
-  bool ok = write_all(fd, text) && ::fchmod(fd, 0666 & ~mask) == 0 && ::fsync(fd) == 0;
-  if (!ok && error) *error = file_error(path);
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    if (error) *error = file_error(path);
+  std::optional<Error> error;
+  if (!write_all(fd, text) || ::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) {
+    error = file_error(path);
   }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    if (error) *error = file_error(path);
+  if (::close(fd) != 0 && !error) error = file_error(path);
+  if (!error && std::rename(temp.c_str(), path.c_str()) != 0) error = file_error(path);
+  if (error) {
+    ::unlink(temp.c_str());
+    return *error;
   }
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  return Done{};
 }
 
-bool file_delete(const std::string& path, FileError* error) {
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-  if (error) *error = file_error(path);
-  return false;
+Status file_delete(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return Done{};
+  return file_error(path);
 }
 
 bool file_exists(const std::string& path) {

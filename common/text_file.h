@@ -12,15 +12,9 @@
 #include <string_view>
 #include <vector>
 
-namespace orv {
+#include "common/result.h"
 
-/// A failure with its context, e.g. "SALES: No such file or directory".
-struct FileError {
-  std::string message;
-  /// The path is there but is no plain file (a folder, pipe, device, socket, or a link
-  /// where one is written): refused, not missing.
-  bool not_plain = false;
-};
+namespace orv {
 
 /// Longest line a reader takes, line end not counted; a longer line is an error naming the
 /// file and the line, never cut.
@@ -31,8 +25,9 @@ inline constexpr std::size_t kMaxLineLength = 65536;
 /// are views into the block, so no text is copied per line or per item.
 class TextFileReader {
  public:
-  /// nullopt with `error` set when the file cannot be opened or is not a plain file.
-  static std::optional<TextFileReader> open(const std::string& path, FileError* error);
+  /// The reader; Failure::kCannotOpen when the file is missing or cannot be opened,
+  /// Failure::kNotAFile when the name is no plain file (refused, not missing).
+  static Result<TextFileReader> open(const std::string& path);
   TextFileReader(TextFileReader&& other) noexcept;
   TextFileReader& operator=(TextFileReader&& other) noexcept;
   TextFileReader(const TextFileReader&) = delete;
@@ -50,7 +45,7 @@ class TextFileReader {
   std::uint64_t size() const { return size_; }
   /// Why reading stopped early: a line longer than kMaxLineLength ("NAME line 7: longer
   /// than 65536 characters") or a read the system refused. Empty while all is well.
-  const std::optional<FileError>& failure() const { return failure_; }
+  const std::optional<Error>& failure() const { return failure_; }
 
  private:
   TextFileReader(int fd, std::string path, std::uint64_t size);
@@ -67,7 +62,7 @@ class TextFileReader {
   bool have_line_ = false;
   bool eof_ = false;
   int line_number_ = 0;
-  std::optional<FileError> failure_;
+  std::optional<Error> failure_;
 };
 
 enum class WriteMode {
@@ -80,10 +75,9 @@ enum class WriteMode {
 /// of "123.5") is left to read back as a value nobody wrote.
 class TextFileWriter {
  public:
-  /// nullopt with `error` set when the file cannot be opened, is a link, or is not a
-  /// plain file.
-  static std::optional<TextFileWriter> open(const std::string& path, WriteMode mode,
-                                            FileError* error);
+  /// The writer; Failure::kNotAFile when the name is a link or no plain file,
+  /// Failure::kSystem when the system refuses to open it.
+  static Result<TextFileWriter> open(const std::string& path, WriteMode mode);
   TextFileWriter(TextFileWriter&& other) noexcept;
   TextFileWriter& operator=(TextFileWriter&& other) noexcept;
   TextFileWriter(const TextFileWriter&) = delete;
@@ -91,10 +85,10 @@ class TextFileWriter {
   ~TextFileWriter();
 
   /// Adds one line; only memory is touched until close.
-  bool write_line(std::string_view text, FileError* error);
-  /// Writes the lines and closes; false with `error` set when they could not all be
-  /// written (a full disk or a file-size limit reads "NAME: No space left on device").
-  bool close(FileError* error);
+  void write_line(std::string_view text);
+  /// Writes the lines and closes; an error when they could not all be written (a full
+  /// disk or a file-size limit reads "NAME: No space left on device").
+  Status close();
 
  private:
   TextFileWriter(int fd, std::string path, std::uint64_t start)
@@ -108,8 +102,7 @@ class TextFileWriter {
 /// Replaces the file with `lines` so that a crash or a full disk leaves either the old file
 /// or the new one whole: a temporary file `path` + kTemporaryMark + six characters in the
 /// same folder, flushed to disk, renamed over `path`.
-bool write_file_atomically(const std::string& path, const std::vector<std::string>& lines,
-                           FileError* error);
+Status write_file_atomically(const std::string& path, const std::vector<std::string>& lines);
 
 /// What a temporary file of write_file_atomically carries after the name it replaces.
 inline constexpr std::string_view kTemporaryMark = ".tmp-";
@@ -119,13 +112,13 @@ inline constexpr std::string_view kTemporaryMark = ".tmp-";
 bool write_all(int fd, std::string_view bytes);
 
 /// Removes a file; a file that is already gone is not an error.
-bool file_delete(const std::string& path, FileError* error);
+Status file_delete(const std::string& path);
 
 /// True when `path` names an existing file of any kind.
 bool file_exists(const std::string& path);
 
-/// The message for a failed system call on `path`, from errno: "NAME: <reason>". A
+/// The error of a failed system call on `path`, from errno: "NAME: <reason>". A
 /// file-size limit (EFBIG) reads as the full disk it stands for.
-FileError file_error(const std::string& path);
+Error file_error(const std::string& path, Failure failure = Failure::kSystem);
 
 }  // namespace orv

@@ -38,18 +38,18 @@ class TextFileTest : public ::testing::Test {
 
 TEST_F(TextFileTest, ItemsAcrossLineEndsQuotesAndCommas) {
   write_raw("DATA", "\"alpha\"\r\n  12.5,-3\n\"a,b\",x\r\n\nlast");
-  FileError error;
-  auto reader = TextFileReader::open(path("DATA"), &error);
-  ASSERT_TRUE(reader) << error.message;
+  Result<TextFileReader> opened = TextFileReader::open(path("DATA"));
+  ASSERT_TRUE(opened) << opened.error().message;
+  TextFileReader& reader = opened.value();
   std::vector<std::string> items;
   std::vector<int> lines;
-  while (auto item = reader->read_item()) {
+  while (auto item = reader.read_item()) {
     items.emplace_back(*item);
-    lines.push_back(reader->line_number());
+    lines.push_back(reader.line_number());
   }
   EXPECT_EQ(items, (std::vector<std::string>{"alpha", "12.5", "-3", "a,b", "x", "", "last"}));
   EXPECT_EQ(lines, (std::vector<int>{1, 2, 2, 3, 3, 4, 5}));
-  EXPECT_TRUE(reader->at_end());
+  EXPECT_TRUE(reader.at_end());
 }
 
 // A line one byte past the limit stops the reading with its number; one at the limit is
@@ -76,19 +76,20 @@ TEST_F(TextFileTest, OverlongLineIsAnErrorNamingTheLineNeverCut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     write_raw("LONG", c.text);
-    auto reader = TextFileReader::open(path("LONG"), nullptr);
-    ASSERT_TRUE(reader);
+    Result<TextFileReader> opened = TextFileReader::open(path("LONG"));
+    ASSERT_TRUE(opened);
+    TextFileReader& reader = opened.value();
     std::vector<std::string> items;
-    while (auto item = reader->read_item()) items.emplace_back(*item);
+    while (auto item = reader.read_item()) items.emplace_back(*item);
     if (c.failing_line == 0) {
-      EXPECT_FALSE(reader->failure());
+      EXPECT_FALSE(reader.failure());
       ASSERT_GE(items.size(), 2u);
       EXPECT_EQ(items[1], longest);
     } else {
-      ASSERT_TRUE(reader->failure());
-      EXPECT_EQ(reader->failure()->message, path("LONG") + " line " +
-                                                std::to_string(c.failing_line) +
-                                                ": longer than 65536 characters");
+      ASSERT_TRUE(reader.failure());
+      EXPECT_EQ(reader.failure()->message, path("LONG") + " line " +
+                                               std::to_string(c.failing_line) +
+                                               ": longer than 65536 characters");
       EXPECT_EQ(items.size(), static_cast<std::size_t>(c.failing_line - 1));
     }
   }
@@ -103,14 +104,15 @@ TEST_F(TextFileTest, LinesAcrossBlockBoundariesAreWhole) {
     text += expected.back() + (i % 3 == 0 ? "\n" : "\r\n");
   }
   write_raw("MANY", text);
-  auto reader = TextFileReader::open(path("MANY"), nullptr);
-  ASSERT_TRUE(reader);
-  EXPECT_EQ(reader->size(), text.size());
+  Result<TextFileReader> opened = TextFileReader::open(path("MANY"));
+  ASSERT_TRUE(opened);
+  TextFileReader& reader = opened.value();
+  EXPECT_EQ(reader.size(), text.size());
   std::vector<std::string> items;
-  while (auto item = reader->read_item()) items.emplace_back(*item);
-  EXPECT_FALSE(reader->failure());
+  while (auto item = reader.read_item()) items.emplace_back(*item);
+  EXPECT_FALSE(reader.failure());
   EXPECT_EQ(items, expected);
-  EXPECT_EQ(reader->line_number(), 60000);
+  EXPECT_EQ(reader.line_number(), 60000);
 }
 
 // Nothing but a plain file is read or written, and nothing waits on a pipe or a device:
@@ -132,14 +134,17 @@ TEST_F(TextFileTest, SpecialFilesAreRefusedWithoutBlocking) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FileError error;
-    EXPECT_FALSE(TextFileReader::open(path(c.name), &error));
-    EXPECT_EQ(error.message, path(c.name) + c.reason);
+    Result<TextFileReader> reader = TextFileReader::open(path(c.name));
+    ASSERT_FALSE(reader);
+    EXPECT_EQ(reader.error().failure, Failure::kNotAFile);
+    EXPECT_EQ(reader.error().message, path(c.name) + c.reason);
     for (WriteMode mode : {WriteMode::kTruncate, WriteMode::kAppend}) {
-      EXPECT_FALSE(TextFileWriter::open(path(c.name), mode, &error));
+      Result<TextFileWriter> writer = TextFileWriter::open(path(c.name), mode);
+      ASSERT_FALSE(writer);
+      EXPECT_EQ(writer.error().failure, Failure::kNotAFile);
       bool link = std::string(c.name) == "ZERO" || std::string(c.name) == "TO PIPE";
       EXPECT_EQ(
-          error.message,
+          writer.error().message,
           path(c.name) + (link ? ": is a link; data is never written through a link" : c.reason));
     }
   }
@@ -152,51 +157,55 @@ TEST_F(TextFileTest, WritingNeverFollowsALink) {
   ASSERT_EQ(symlink("NOWHERE", path("DANGLING").c_str()), 0);
   for (const char* name : {"LINK", "DANGLING"}) {
     for (WriteMode mode : {WriteMode::kTruncate, WriteMode::kAppend}) {
-      FileError error;
-      EXPECT_FALSE(TextFileWriter::open(path(name), mode, &error));
-      EXPECT_EQ(error.message, path(name) + ": is a link; data is never written through a link");
+      Result<TextFileWriter> writer = TextFileWriter::open(path(name), mode);
+      ASSERT_FALSE(writer);
+      EXPECT_EQ(writer.error().failure, Failure::kNotAFile);
+      EXPECT_EQ(writer.error().message,
+                path(name) + ": is a link; data is never written through a link");
     }
   }
   EXPECT_EQ(read_raw("TARGET"), "precious\r\n");
   EXPECT_FALSE(file_exists(path("NOWHERE")));
   // Reading through a link to a plain file is harmless and allowed.
-  auto reader = TextFileReader::open(path("LINK"), nullptr);
+  Result<TextFileReader> reader = TextFileReader::open(path("LINK"));
   ASSERT_TRUE(reader);
-  EXPECT_EQ(reader->read_item(), "precious");
+  EXPECT_EQ(reader.value().read_item(), "precious");
 }
 
 TEST_F(TextFileTest, EmptyAndMissingFiles) {
   write_raw("EMPTY", "");
-  auto empty = TextFileReader::open(path("EMPTY"), nullptr);
+  Result<TextFileReader> empty = TextFileReader::open(path("EMPTY"));
   ASSERT_TRUE(empty);
-  EXPECT_TRUE(empty->at_end());
-  EXPECT_FALSE(empty->read_item());
+  EXPECT_TRUE(empty.value().at_end());
+  EXPECT_FALSE(empty.value().read_item());
 
-  FileError error;
-  EXPECT_FALSE(TextFileReader::open(path("NONE"), &error));
-  EXPECT_NE(error.message.find("NONE: No such file or directory"), std::string::npos);
-  EXPECT_FALSE(TextFileReader::open(folder_.string(), &error));
+  Result<TextFileReader> none = TextFileReader::open(path("NONE"));
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.error().failure, Failure::kCannotOpen);
+  EXPECT_NE(none.error().message.find("NONE: No such file or directory"), std::string::npos);
+  Result<TextFileReader> folder = TextFileReader::open(folder_.string());
+  ASSERT_FALSE(folder);
+  EXPECT_EQ(folder.error().failure, Failure::kNotAFile);
 }
 
 TEST_F(TextFileTest, WritesCrLfAndAppends) {
-  FileError error;
-  auto writer = TextFileWriter::open(path("OUT"), WriteMode::kTruncate, &error);
+  Result<TextFileWriter> writer = TextFileWriter::open(path("OUT"), WriteMode::kTruncate);
   ASSERT_TRUE(writer);
-  EXPECT_TRUE(writer->write_line("1.5", &error));
-  EXPECT_TRUE(writer->close(&error));
-  auto appender = TextFileWriter::open(path("OUT"), WriteMode::kAppend, &error);
+  writer.value().write_line("1.5");
+  EXPECT_TRUE(writer.value().close());
+  Result<TextFileWriter> appender = TextFileWriter::open(path("OUT"), WriteMode::kAppend);
   ASSERT_TRUE(appender);
-  EXPECT_TRUE(appender->write_line("\"NAME\"", &error));
-  EXPECT_TRUE(appender->close(&error));
+  appender.value().write_line("\"NAME\"");
+  EXPECT_TRUE(appender.value().close());
   EXPECT_EQ(read_raw("OUT"), "1.5\r\n\"NAME\"\r\n");
 }
 
 TEST_F(TextFileTest, AtomicRewriteReplacesWholeAndLeavesNoTemporary) {
   write_raw("FILES", "\"OLD\"\r\n");
-  FileError error;
-  ASSERT_TRUE(write_file_atomically(path("FILES"), {"\"A\"", "\"B\""}, &error)) << error.message;
+  Status written = write_file_atomically(path("FILES"), {"\"A\"", "\"B\""});
+  ASSERT_TRUE(written) << written.error().message;
   EXPECT_EQ(read_raw("FILES"), "\"A\"\r\n\"B\"\r\n");
-  ASSERT_TRUE(write_file_atomically(path("FILES"), {}, &error));
+  ASSERT_TRUE(write_file_atomically(path("FILES"), {}));
   EXPECT_EQ(read_raw("FILES"), "");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
 }
@@ -210,28 +219,27 @@ TEST_F(TextFileTest, FailedAtomicRewriteKeepsTheOldFile) {
   rlimit small = old_limit;
   small.rlim_cur = 64;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  FileError error;
-  bool written = write_file_atomically(path("FILES"), {std::string(1000, 'N')}, &error);
+  Status written = write_file_atomically(path("FILES"), {std::string(1000, 'N')});
   setrlimit(RLIMIT_FSIZE, &old_limit);
   signal(SIGXFSZ, old_handler);
-  EXPECT_FALSE(written);
-  EXPECT_NE(error.message.find("FILES"), std::string::npos);
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().message.find("FILES"), std::string::npos);
   EXPECT_EQ(read_raw("FILES"), "\"OLD\"\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
 }
 
 TEST_F(TextFileTest, FailedAtomicRewriteIntoAMissingFolder) {
-  FileError error;
-  EXPECT_FALSE(write_file_atomically(path("gone/FILES"), {"x"}, &error));
-  EXPECT_NE(error.message.find("gone/FILES"), std::string::npos);
+  Status written = write_file_atomically(path("gone/FILES"), {"x"});
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().message.find("gone/FILES"), std::string::npos);
 }
 
 TEST_F(TextFileTest, DeleteToleratesAMissingFile) {
   write_raw("X", "1\r\n");
   EXPECT_TRUE(file_exists(path("X")));
-  EXPECT_TRUE(file_delete(path("X"), nullptr));
+  EXPECT_TRUE(file_delete(path("X")));
   EXPECT_FALSE(file_exists(path("X")));
-  EXPECT_TRUE(file_delete(path("X"), nullptr));
+  EXPECT_TRUE(file_delete(path("X")));
 }
 
 }  // namespace

@@ -22,13 +22,10 @@ Error too_many(const std::string& name) {
           name + ": more than " + std::to_string(kMaxObservations) + " observations"};
 }
 
+// Missing or unreadable: kCannotOpen (a data set reads as not found); no plain file:
+// kNotAFile.
 Result<TextFileReader> open_data_file(const std::string& name) {
-  FileError error;
-  std::optional<TextFileReader> reader = TextFileReader::open(name, &error);
-  if (!reader) {
-    return Error{error.not_plain ? Failure::kNotAFile : Failure::kCannotOpen, error.message};
-  }
-  return std::move(*reader);
+  return TextFileReader::open(name);
 }
 
 Error not_a_number(const std::string& name, int line) {
@@ -121,11 +118,9 @@ Result<DataFileWriter> DataFileWriter::open(const std::string& name, DataFileMod
     ::close(fd);
     return DataFileWriter(name);
   }
-  FileError error;
-  std::optional<TextFileWriter> writer = TextFileWriter::open(name, WriteMode::kTruncate, &error);
-  if (!writer || !writer->close(&error)) {
-    return Error{error.not_plain ? Failure::kNotAFile : Failure::kSystem, error.message};
-  }
+  Result<TextFileWriter> writer = TextFileWriter::open(name, WriteMode::kTruncate);
+  if (!writer) return writer.error();
+  if (Status closed = writer.value().close(); !closed) return closed.error();
   return DataFileWriter(name);
 }
 
@@ -134,19 +129,14 @@ Result<DataFileWriter> DataFileWriter::open(const std::string& name, DataFileMod
 // reported at the point that did not fit. A write that fails part way leaves no torn line:
 // the writer cuts the file back to the lines written whole.
 Status DataFileWriter::write(double value) {
-  FileError error;
-  std::optional<TextFileWriter> writer = TextFileWriter::open(name_, WriteMode::kAppend, &error);
-  if (!writer || !writer->write_line(observation_text(value), &error) || !writer->close(&error)) {
-    return Error{Failure::kSystem, error.message};
-  }
+  Result<TextFileWriter> writer = TextFileWriter::open(name_, WriteMode::kAppend);
+  if (!writer) return Error{Failure::kSystem, writer.error().message};
+  writer.value().write_line(observation_text(value));
+  if (Status closed = writer.value().close(); !closed) return closed;
   ++count_;
   return Done{};
 }
 
-Status delete_data_file(const std::string& name) {
-  FileError error;
-  if (!file_delete(name, &error)) return Error{Failure::kSystem, error.message};
-  return Done{};
-}
+Status delete_data_file(const std::string& name) { return file_delete(name); }
 
 }  // namespace orv

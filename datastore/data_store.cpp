@@ -80,9 +80,9 @@ Result<bool> DataStore::find_data_set(std::string_view name) const {
   if (!is_data_file_name(name, ignore_case_)) return false;
   // A missing or unreadable file reads as not found; a pipe or device in its place is
   // said so, since no retry would find it.
-  FileError error;
-  if (TextFileReader::open(data_file_path(name), &error)) return true;
-  if (error.not_plain) return Error{Failure::kNotAFile, error.message};
+  Result<TextFileReader> reader = TextFileReader::open(data_file_path(name));
+  if (reader) return true;
+  if (reader.error().failure == Failure::kNotAFile) return reader.error();
   return false;
 }
 
@@ -287,11 +287,7 @@ Status DataStore::write_observations(std::string_view name, std::span<const doub
   std::vector<std::string> lines;
   lines.reserve(values.size());
   for (double value : values) lines.push_back(observation_text(value));
-  FileError error;
-  if (!write_file_atomically(data_file_path(name), lines, &error)) {
-    return Error{Failure::kSystem, error.message};
-  }
-  return Done{};
+  return write_file_atomically(data_file_path(name), lines);
 }
 
 Result<std::vector<std::string>> DataStore::read_items(std::string_view name) const {

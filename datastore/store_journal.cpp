@@ -107,13 +107,7 @@ Result<std::optional<PendingChange>> read_intent() {
   return std::optional<PendingChange>(std::move(change));
 }
 
-Status clear_intent() {
-  FileError error;
-  if (!file_delete(std::string(kIntentFile), &error)) {
-    return Error{Failure::kSystem, error.message};
-  }
-  return Done{};
-}
+Status clear_intent() { return file_delete(std::string(kIntentFile)); }
 
 bool has_leftovers() {
   return file_exists(std::string(kIntentFile)) || !temporaries_here().empty();
@@ -123,8 +117,7 @@ Status remove_stale_temporaries(const std::vector<std::string>& listed) {
   for (const std::string& name : temporaries_here(listed)) {
     if (!is_plain_file(name)) continue;
     if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
-    FileError error;
-    if (!file_delete(name, &error)) return Error{Failure::kSystem, error.message};
+    if (Status deleted = file_delete(name); !deleted) return deleted;
   }
   return Done{};
 }
