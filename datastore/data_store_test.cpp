@@ -393,5 +393,16 @@ TEST_F(DataStoreTest, FailedListRewriteKeepsTheOldListsWhole) {
   EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"FILES", "FILES,lock", "MASTER"}));
 }
 
+// A caller that hands over more observations than a data set holds breaks the store's
+// contract: the program stops before any file is touched, in every build.
+using DataStoreDeathTest = DataStoreTest;
+TEST_F(DataStoreDeathTest, MoreObservationsThanADataSetHoldsStopTheProgram) {
+  save("A", {1});
+  const std::vector<double> too_many(kMaxObservations + 1, 1.0);
+  EXPECT_DEATH(static_cast<void>(store.write_observations("A", too_many)),
+               "check failed: values.size\\(\\) <= kMaxObservations");
+  EXPECT_TRUE(folder_.contents("A") == "1\r\n") << "the data set was rewritten";
+}
+
 }  // namespace
 }  // namespace orv
