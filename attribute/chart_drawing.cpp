@@ -1,10 +1,6 @@
 #include "attribute/chart_drawing.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "attribute/summary_report.h"
-#include "common/input_parse.h"
 #include "plotter/standard_lines.h"
 
 namespace orv::yorvane {
@@ -48,21 +44,6 @@ PaperScale paper_scale(const AttributeChart& chart, const ChartLayout& layout) {
           .y_step = layout.axis.step};
 }
 
-// A vertical label: the first six characters of the value's text. A sum such as 3 x .0327
-// lands a hair off its decimal (.09809999999999999), and sixteen places after the point
-// below .1 only fit the exponent form ("9.809999999999999D-02", labelled " 9.809"); such a
-// value is labelled from its fifteen places instead (" .0981").
-std::string vertical_label(double value) {
-  if (std::fabs(value) >= 1 || plotter::text(value).find('D') == std::string::npos) {
-    return plotter::label(value);
-  }
-  char places[32];
-  const std::to_chars_result end =
-      std::to_chars(places, places + sizeof places, value, std::chars_format::fixed, 15);
-  const std::optional<double> rounded = parse_double(std::string_view(places, end.ptr));
-  return plotter::label(rounded ? *rounded : value);
-}
-
 void add_frame(Drawing& d, const AttributeChart& chart, const PaperScale& p) {
   d.push_back(plotter::initialisation_line(kLeft, kBottom, kRight, kTop));
   d.push_back({"PU;PA", kZone, kLeft, kZone, p.y_of(chart.range.plot_max), kEnd});
@@ -83,7 +64,7 @@ void add_labels(Drawing& d, const AttributeChart& chart, const PaperScale& p) {
   for (int i = 0; i <= 4; ++i) {
     d.push_back({"PU;PA", kZone, kLeft, kZone, p.y_tick(i), kOpen});
     d.push_back({"CP-6.5,-.25;", kEnd});
-    d.push_back({"SP3;LB", vertical_label(chart.range.plot_min + i * p.y_step), kEtx, kEnd});
+    d.push_back({"SP3;LB", plotter::label(chart.range.plot_min + i * p.y_step), kEtx, kEnd});
   }
   for (int i = 0; i <= 5; ++i) {
     d.push_back({"PU;PA", kZone, p.x_tick(i), kZone, kBottom, kOpen});

@@ -1,5 +1,8 @@
 #include "plotter/plotter_line.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "common/check.h"
 #include "common/number_format.h"
 #include "common/print_zones.h"
@@ -91,9 +94,35 @@ std::string first_six_or_whole(std::string whole) {
   return whole;
 }
 
+// A sum such as .04 + .02 or 3 x .0327 lands a hair off its decimal (.06000000000000001,
+// .09809999999999999). Below .1 a text of all the digits the precision carries needs one
+// place more than the fixed form holds, so it only fits the exponent form
+// ("9.809999999999999D-02"), and the label would be that whole noisy text. Such a value is
+// labelled from itself rounded to one place fewer than its digits (15 for a double, 6 for a
+// float): " .0981". Where that label would show no digit but 0 (1.5D-20, a sum that
+// cancelled to 1.4D-17), the number is a small one in its own right and keeps its whole
+// text.
+template <class T>
+std::string number_label(T value, int places) {
+  std::string whole = text(value);
+  if (whole.find_first_of("ED") != std::string::npos && std::fabs(value) < 1) {
+    char digits[32];
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, places);
+    T rounded = 0;
+    std::from_chars(digits, end.ptr, rounded);
+    std::string near = first_six_or_whole(text(rounded));
+    if (near.find_first_of("ED") == std::string::npos &&
+        near.find_first_of("123456789") != std::string::npos) {
+      return near;
+    }
+  }
+  return first_six_or_whole(std::move(whole));
+}
+
 }  // namespace
 
-std::string label(float value) { return first_six_or_whole(text(value)); }
-std::string label(double value) { return first_six_or_whole(text(value)); }
+std::string label(float value) { return number_label(value, 6); }
+std::string label(double value) { return number_label(value, 15); }
 
 }  // namespace orv::plotter

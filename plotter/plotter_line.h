@@ -76,7 +76,9 @@ std::string text(float value);
 std::string text(double value);
 /// The label of a number on a drawing: the first 6 characters of text(value)
 /// (12.3456 gives " 12.34", 5 gives " 5"), or the whole text where those six would read as
-/// another number (1980100, 1.98E+07).
+/// another number (1980100, 1.98E+07, 1.5D-20). A value below .1 a hair off its decimal,
+/// whose text only fits the exponent form (.06000000000000001, "6.000000000000001D-02"),
+/// is labelled from the value rounded to 15 places (6 for a float): " .06".
 std::string label(float value);
 std::string label(double value);
 

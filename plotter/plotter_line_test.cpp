@@ -106,18 +106,48 @@ TEST(PlotterLine, LabelIsTheFirstSixCharactersOfTheTextUnlessThatChangesTheNumbe
       {1980100, " 1980100", " 1980100"},
       {123456.75, " 123456.75", " 123456.75"},
       {1.5e-20, " 1.5D-20", " 1.5D-20"},
+      // Sums a hair off their decimal below .1, whose text only fits the exponent form,
+      // are labelled from fifteen places; the carry they hide shows (.0981, not .0980).
+      {.01 + 3 * .02, " .07", " 6.999999999999999D-02"},
+      {3 * (.12 / 5), " .072", " 7.200000000000001D-02"},
+      {3 * .0327, " .0981", " 9.809999999999999D-02"},
+      {-(.01 + 3 * .02), "-.07", "-6.999999999999999D-02"},
+      // Other values that only fit the exponent form below .1 are cut from those fifteen
+      // places as any other fraction is.
+      {.01234567890123457, " .0123", " 1.234567890123457D-02"},
+      {static_cast<double>(.0123f), " .0122", " 1.229999959468842D-02"},
+      // Where fifteen places leave no digit but 0 the number is small in its own right.
+      {1.234567890123456e-9, " 1.234567890123456D-09", " 1.234567890123456D-09"},
+      {.01 + .03 * 3 - .1, "-1.387778780781446D-17", "-1.387778780781446D-17"},
+      {-4e-16, "-4D-16", "-4D-16"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(label(c.value), c.label);
     EXPECT_EQ(text(c.value), c.text);
   }
-  // Single precision has its own digits and exponent letter.
-  EXPECT_EQ(text(1234.5678f), " 1234.568");
-  EXPECT_EQ(label(1234.5678f), " 1234.");
-  EXPECT_EQ(label(1.9801e7f), " 1.9801E+07");
-  EXPECT_EQ(text(1e20f), " 1E+20");
-  EXPECT_EQ(text(10.0f), " 10");
+  // Single precision has its own digits and exponent letter, and rounds to six places.
+  struct SingleCase {
+    float value;
+    const char* label;
+    const char* text;
+  };
+  const SingleCase single_cases[] = {
+      {1234.5678f, " 1234.", " 1234.568"},
+      {1.9801e7f, " 1.9801E+07", " 1.9801E+07"},
+      {1e20f, " 1E+20", " 1E+20"},
+      {10.0f, " 10", " 10"},
+      {.1f + .2f, " .3", " .3"},
+      {.04f + 2.0f * .03f, " .1", " 9.999999E-02"},
+      {-.05f + 3.0f * .015f, "-.005", "-5.000003E-03"},
+      {.012345678f, " .0123", " 1.234568E-02"},
+      {1e-9f, " 1E-09", " 1E-09"},
+  };
+  for (const SingleCase& c : single_cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(label(c.value), c.label);
+    EXPECT_EQ(text(c.value), c.text);
+  }
 }
 
 TEST(PlotterLine, WellFormedLinesEndOnceInALineEndOrOpen) {
