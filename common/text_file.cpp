@@ -253,10 +253,11 @@ Status TextFileWriter::close() {
   return Done{};
 }
 
-Status write_file_atomically(const std::string& path, const std::vector<std::string>& lines) {
-  std::string temp = path + std::string(kTemporaryMark) + "XXXXXX";
+Result<std::string> write_temporary_file(const std::string& stem, const std::string& shown,
+                                         const std::vector<std::string>& lines) {
+  std::string temp = stem + std::string(kTemporaryMark) + "XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return file_error(path);
+  if (fd < 0) return file_error(shown);
   std::string text;
   for (const auto& line : lines) {
     text += line;
@@ -267,15 +268,39 @@ Status write_file_atomically(const std::string& path, const std::vector<std::str
   ::umask(mask);
   std::optional<Error> error;
   if (!write_all(fd, text) || ::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) {
-    error = file_error(path);
+    error = file_error(shown);
   }
-  if (::close(fd) != 0 && !error) error = file_error(path);
-  if (!error && std::rename(temp.c_str(), path.c_str()) != 0) error = file_error(path);
+  if (::close(fd) != 0 && !error) error = file_error(shown);
   if (error) {
     ::unlink(temp.c_str());
     return *error;
   }
+  return temp;
+}
+
+Status write_file_atomically(const std::string& path, const std::vector<std::string>& lines) {
+  Result<std::string> temp = write_temporary_file(path, path, lines);
+  if (!temp) return temp.error();
+  if (std::rename(temp.value().c_str(), path.c_str()) != 0) {
+    Error error = file_error(path);
+    ::unlink(temp.value().c_str());
+    return error;
+  }
   return Done{};
+}
+
+Status move_to_new_name(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return Done{};
+  }
+  if (errno == EINVAL || errno == ENOSYS) {
+    // A file system without the no-replace rename: link() refuses an existing name too.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return Done{};
+    }
+  }
+  return file_error(to);
 }
 
 Status file_delete(const std::string& path) {

@@ -107,6 +107,18 @@ Status write_file_atomically(const std::string& path, const std::vector<std::str
 /// What a temporary file of write_file_atomically carries after the name it replaces.
 inline constexpr std::string_view kTemporaryMark = ".tmp-";
 
+/// Writes `lines` to a new temporary file `stem` + kTemporaryMark + six characters in the
+/// same folder, flushed to disk and closed, and gives its name; the caller moves it into
+/// place. Failures name `shown` ("SALES: No space left on device") and leave no file.
+Result<std::string> write_temporary_file(const std::string& stem, const std::string& shown,
+                                         const std::vector<std::string>& lines);
+
+/// Gives the file `from` the name `to`, never over an entry already there (of any kind,
+/// a dangling link included): "TO: File exists", `from` kept, when there is one. Where the
+/// file system cannot rename so, `to` is made a second link and `from` then removed, so
+/// that for a moment both names stand for the one file.
+Status move_to_new_name(const std::string& from, const std::string& to);
+
 /// Writes all of `bytes` to `fd`, again after an interrupted or partial write; false with
 /// errno set when the system refuses (EIO when a write takes nothing).
 bool write_all(int fd, std::string_view bytes);

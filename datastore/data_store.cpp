@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include "datastore/store_journal.h"
 
@@ -134,7 +136,7 @@ Status DataStore::recover_locked() {
   Result<std::optional<PendingChange>> intent = read_intent();
   if (!intent) return intent.error();
   if (const std::optional<PendingChange>& change = intent.value()) {
-    Status finished = change->kind == PendingChange::Kind::kSave ? finish_save(change->name)
+    Status finished = change->kind == PendingChange::Kind::kSave ? finish_save(*change)
                                                                  : finish_destroy(change->name);
     if (!finished) return finished;
     if (Status cleared = clear_intent(); !cleared) return cleared;
@@ -149,8 +151,10 @@ Status DataStore::recover_locked() {
 }
 
 // A save cut short: listed in the index means it got past its listing and stands;
-// otherwise its data file is the empty one it created and nothing refers to it.
-Status DataStore::finish_save(std::string_view name) {
+// otherwise its data file is the empty one it created and nothing refers to it, or, for
+// a data set saved whole, the whole file the save gave its name to, or none.
+Status DataStore::finish_save(const PendingChange& change) {
+  const std::string& name = change.name;
   Result<std::vector<std::string>> index = read_name_list(kIndexPath);
   if (!index) return index.error();
   if (std::find(index.value().begin(), index.value().end(), name) != index.value().end()) {
@@ -161,9 +165,28 @@ Status DataStore::finish_save(std::string_view name) {
     }
     return append_to_list(kMasterPath, name);
   }
-  std::string file(name);
-  if (!is_data_file_name(name, ignore_case_) || !is_empty_plain_file(file)) return Done{};
-  return delete_data_file(file);
+  if (!change.staged.empty()) return finish_staged_save(name, change.staged);
+  if (!is_data_file_name(name, ignore_case_) || !is_empty_plain_file(name)) return Done{};
+  return delete_data_file(name);
+}
+
+// A whole save that did not reach the index. The staged file is the whole data, flushed
+// before the intent named it; only the rename takes it away, so its being gone means the
+// file under the name is the save's own. A record naming anything but a staged file, or
+// a name that is no data file name, was not written by a save: only the staged file goes.
+Status DataStore::finish_staged_save(const std::string& name, const std::string& staged) {
+  if (!is_staged_file_name(staged)) return Done{};
+  if (!is_data_file_name(name, ignore_case_)) return delete_data_file(staged);
+  struct stat kept {}, placed {};
+  bool kept_there = ::lstat(staged.c_str(), &kept) == 0;
+  bool placed_there = ::lstat(name.c_str(), &placed) == 0 && S_ISREG(placed.st_mode);
+  if (kept_there) {
+    bool linked = placed_there && kept.st_dev == placed.st_dev && kept.st_ino == placed.st_ino;
+    if (Status removed = delete_data_file(staged); !removed || !linked) return removed;
+  }
+  if (!placed_there) return Done{};
+  if (Status index = append_to_list(kIndexPath, name); !index) return index;
+  return append_to_list(kMasterPath, name);
 }
 
 // Every step tolerates having been done already, so a destroy cut short anywhere is
@@ -200,7 +223,7 @@ Result<DataFileWriter> DataStore::create_data_set(std::string_view name) {
   if (!taken) return taken.error();
   std::string file(name);
   if (taken.value()) return Error{Failure::kBadData, file + ": saved meanwhile"};
-  if (Status intent = write_intent({PendingChange::Kind::kSave, file}); !intent) {
+  if (Status intent = write_intent({PendingChange::Kind::kSave, file, {}}); !intent) {
     return intent.error();
   }
   step(StoreStep::kIntentWritten);
@@ -251,11 +274,74 @@ Status DataStore::list_new_name(std::string_view name, bool* left_listed) {
   return failure;
 }
 
+Status DataStore::save_data_set(std::string_view name, std::span<const double> values) {
+  ORV_CHECK(values.size() <= kMaxObservations);
+  const std::string file(name);
+  if (!is_data_file_name(name, ignore_case_)) {
+    return Error{Failure::kBadData, file + ": not a data file name"};
+  }
+  Result<StoreLock> lock = StoreLock::take(kLockPatience);
+  if (!lock) return lock.error();
+  if (Status recovered = recover_locked(); !recovered) return recovered;
+  // Another program may have saved the name, or a file come under it, since it was
+  // checked free; and both lists must have room, so that once the data file has its name
+  // nothing but the disk can stop the listing.
+  Result<bool> taken = is_taken(name);
+  if (!taken) return taken.error();
+  if (taken.value()) return Error{Failure::kBadData, file + ": saved meanwhile"};
+  if (entry_exists(file)) return Error{Failure::kSystem, file + ": " + std::strerror(EEXIST)};
+  for (const std::string* path : {&kIndexPath, &kMasterPath}) {
+    Result<std::vector<std::string>> names = read_name_list(*path);
+    if (!names) return names.error();
+    if (names.value().size() >= kMaxNames) {
+      return Error{Failure::kBadData,
+                   *path + ": already holds " + std::to_string(kMaxNames) + " names"};
+    }
+  }
+  std::vector<std::string> lines;
+  lines.reserve(values.size());
+  for (double value : values) lines.push_back(observation_text(value));
+  Result<std::string> written = write_temporary_file(std::string(kStagedFile), file, lines);
+  if (!written) return written.error();
+  const std::string& staged = written.value();
+  step(StoreStep::kDataStaged);
+  // The staged file goes again on every way out before its rename; one that cannot be
+  // deleted is removed by the next recovery, with the other temporaries.
+  if (Status intent = write_intent({PendingChange::Kind::kSave, file, staged}); !intent) {
+    (void)delete_data_file(staged);
+    return intent;
+  }
+  step(StoreStep::kIntentWritten);
+  if (Status placed = move_to_new_name(staged, file); !placed) {
+    (void)delete_data_file(staged);
+    (void)clear_intent();
+    return placed;
+  }
+  step(StoreStep::kDataFilePlaced);
+  bool left_listed = false;
+  if (Status listed = list_new_name(name, &left_listed); !listed) {
+    // As for a save of typed observations: unless the index still names it, the new file
+    // goes again; a clean-up that fails adds its message and keeps the intent record.
+    Error failure = listed.error();
+    if (!left_listed) {
+      if (Status deleted = delete_data_file(file); !deleted) {
+        failure.message += "; " + deleted.error().message;
+      } else if (Status cleared = clear_intent(); !cleared) {
+        failure.message += "; " + cleared.error().message;
+      }
+    }
+    return failure;
+  }
+  step(StoreStep::kMasterWritten);
+  (void)clear_intent();  // a record left is cleared by the next recovery
+  return Done{};
+}
+
 Status DataStore::destroy_data_set(std::string_view name) {
   Result<StoreLock> lock = StoreLock::take(kLockPatience);
   if (!lock) return lock.error();
   if (Status recovered = recover_locked(); !recovered) return recovered;
-  if (Status intent = write_intent({PendingChange::Kind::kDestroy, std::string(name)}); !intent) {
+  if (Status intent = write_intent({PendingChange::Kind::kDestroy, std::string(name), {}}); !intent) {
     return intent;
   }
   step(StoreStep::kIntentWritten);

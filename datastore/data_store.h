@@ -8,6 +8,10 @@
 //   save N:    lock; intent "SAVE N"; data file N created empty (O_EXCL: never over
 //              another file); N appended to FILES; then to MASTER; intent removed; unlock.
 //              The observations are appended afterwards, each line whole.
+//   save N whole (all its observations at once, from the shell): lock; the data file
+//              written whole to a temporary T ("FILES,new.tmp-ab12Cd") and flushed;
+//              intent "SAVE N T"; T renamed to N (never over another file); N appended
+//              to FILES; then to MASTER; intent removed; unlock.
 //   destroy N: lock; intent "DESTROY N"; data file N deleted; N removed from MASTER; then
 //              from FILES; intent removed; unlock.
 //
@@ -16,14 +20,25 @@
 //                              it is missing; the data set stands.
 //   "SAVE N" with N not listed the save never listed N: its data file, created empty
 //                              and never written, is removed, so it blocks no name.
+//   "SAVE N T" with N not listed
+//                              T still there: it was never renamed; T is removed and a
+//                              file N, which is then not the save's, is left alone.
+//                              T gone: the rename happened, so N is the whole data file
+//                              (flushed before it got its name): it is listed in FILES
+//                              and MASTER, and the data set stands with every observation.
+//                              (Where the file system cannot rename without replacing,
+//                              N is linked to T first: both there as one file counts as
+//                              renamed.)
 //   "DESTROY N"                the destroy is carried out to its end (every step may be
 //                              done twice).
 //   then the intent record is removed, and every temporary list file left by a killed
 //   rewrite ("FILES.tmp-ab12Cd") is deleted; nobody else can be writing one, since every
 //   rewrite happens under the lock.
-// A kill before the intent record is whole changes nothing; one after it is removed has
-// nothing left to clear. No listed data is ever lost: a data file is deleted only by a
-// destroy or as the empty file of a save that never listed it.
+// A kill before the intent record is whole changes nothing but a temporary file, which
+// goes with the others; one after it is removed has nothing left to clear. No listed data
+// is ever lost: a data file is deleted only by a destroy or as the empty file of a save
+// that never listed it. A data set saved whole is never seen listed with part of its
+// observations, nor listed empty.
 #pragma once
 
 #include <cstddef>
@@ -37,14 +52,17 @@
 #include "datastore/data_file.h"
 #include "datastore/data_set_name.h"
 #include "datastore/name_list.h"
+#include "datastore/store_journal.h"
 
 namespace orv {
 
 /// The points between the steps of a save and of a destroy, reported to a step hook
 /// (tests end the process there to see what a crash would leave).
 enum class StoreStep {
+  kDataStaged,       ///< save whole: the temporary file is whole, no intent record yet
   kIntentWritten,    ///< save or destroy: the intent record is written, nothing else yet
   kDataFileCreated,  ///< save: the empty data file exists, no list changed yet
+  kDataFilePlaced,   ///< save whole: the data file has its name, no list changed yet
   kIndexWritten,     ///< save: FILES holds the name, MASTER not yet
   kMasterWritten,    ///< save: both lists hold the name, the intent record is still there
   kDataFileDeleted,  ///< destroy: the data file is gone, both lists still hold the name
@@ -110,6 +128,11 @@ class DataStore {
   /// Saves a new data set under `name` (checked free): creates its empty data file, then
   /// lists it. The returned writer takes its observations.
   Result<DataFileWriter> create_data_set(std::string_view name);
+  /// Saves a new data set under `name` (checked free) with all of `values` (finite) at
+  /// once: after a failure or a kill at any point it is either not there, its name free,
+  /// or listed with every observation; never listed with part of them. At most
+  /// kMaxObservations values.
+  Status save_data_set(std::string_view name, std::span<const double> values);
   /// Destroys a listed data set: deletes its data file (one already gone is no error), then
   /// unlists it from MASTER and FILES. A failed delete unlists nothing; a name that is not
   /// a plain data file name (is_data_file_name) is only unlisted.
@@ -130,7 +153,8 @@ class DataStore {
  private:
   void step(StoreStep at) const;
   Status recover_locked();
-  Status finish_save(std::string_view name);
+  Status finish_save(const PendingChange& change);
+  Status finish_staged_save(const std::string& name, const std::string& staged);
   Status finish_destroy(std::string_view name);
   Status list_new_name(std::string_view name, bool* left_listed);
   Status unlist(std::string_view name);

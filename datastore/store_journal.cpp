@@ -36,7 +36,7 @@ bool is_temporary_name(std::string_view entry, const std::vector<std::string>& d
           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         });
   };
-  for (std::string_view list : {kIndexFile, kMasterList, kIntentFile}) {
+  for (std::string_view list : {kIndexFile, kMasterList, kIntentFile, kStagedFile}) {
     if (is_temporary_of(list)) return true;
   }
   return std::any_of(data_sets.begin(), data_sets.end(), is_temporary_of);
@@ -87,9 +87,15 @@ StoreLock::~StoreLock() {
   if (fd_ >= 0) ::close(fd_);  // closing the only descriptor drops the lock
 }
 
+bool is_staged_file_name(std::string_view entry) {
+  return entry.starts_with(kStagedFile) && is_temporary_name(entry, {});
+}
+
 Status write_intent(const PendingChange& change) {
   std::string word(change.kind == PendingChange::Kind::kSave ? kSaveWord : kDestroyWord);
-  return write_name_list(std::string(kIntentFile), {word, change.name});
+  std::vector<std::string> words = {word, change.name};
+  if (!change.staged.empty()) words.push_back(change.staged);
+  return write_name_list(std::string(kIntentFile), words);
 }
 
 Result<std::optional<PendingChange>> read_intent() {
@@ -98,12 +104,14 @@ Result<std::optional<PendingChange>> read_intent() {
   Result<std::vector<std::string>> lines = read_name_list(path);
   if (!lines) return lines.error();
   const std::vector<std::string>& words = lines.value();
-  if (words.size() != 2 || (words[0] != kSaveWord && words[0] != kDestroyWord)) {
-    return std::optional<PendingChange>();
-  }
+  // "SAVE N", "DESTROY N", or "SAVE N T" for a whole data set staged in T.
+  bool save = words.size() >= 2 && words[0] == kSaveWord;
+  bool destroy = words.size() == 2 && words[0] == kDestroyWord;
+  if (!(destroy || (save && words.size() <= 3))) return std::optional<PendingChange>();
   PendingChange change;
-  change.kind = words[0] == kSaveWord ? PendingChange::Kind::kSave : PendingChange::Kind::kDestroy;
+  change.kind = save ? PendingChange::Kind::kSave : PendingChange::Kind::kDestroy;
   change.name = words[1];
+  if (words.size() == 3) change.staged = words[2];
   return std::optional<PendingChange>(std::move(change));
 }
 

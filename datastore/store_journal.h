@@ -18,6 +18,9 @@ namespace orv {
 /// The lock file (kept; empty) and the intent record (there only while a change is under way).
 inline constexpr std::string_view kLockFile = "FILES,lock";
 inline constexpr std::string_view kIntentFile = "FILES,intent";
+/// What the temporary file of a data set saved whole at once begins with
+/// ("FILES,new.tmp-ab12Cd"); it is written only under the lock.
+inline constexpr std::string_view kStagedFile = "FILES,new";
 
 /// An exclusive lock on the folder's lists, held for the life of the object. The system
 /// drops it when the holder dies, however it dies, so a kill never leaves it taken.
@@ -41,10 +44,15 @@ struct PendingChange {
   enum class Kind { kSave, kDestroy };
   Kind kind = Kind::kSave;
   std::string name;
+  /// For a save of a whole data set: the temporary file that holds all its observations
+  /// until it is given the name (empty for a save whose observations follow it).
+  std::string staged;
 };
 
 /// Writes the intent record atomically (flushed to disk before the change begins).
 Status write_intent(const PendingChange& change);
+/// Whether `entry` is the name of a temporary file a save of a whole data set writes.
+bool is_staged_file_name(std::string_view entry);
 /// The intent record; none when there is no record. A record that cannot be understood
 /// (cut short by a crash of the disk itself) is none too: it is only ever written whole.
 Result<std::optional<PendingChange>> read_intent();
@@ -55,6 +63,7 @@ Status clear_intent();
 /// (a cheap look that needs no lock).
 bool has_leftovers();
 /// Removes the temporary files that an interrupted list rewrite leaves ("FILES.tmp-ab12Cd"),
+/// those of an interrupted save of a whole data set ("FILES,new.tmp-ab12Cd"),
 /// and those of an interrupted whole rewrite of a data set named in `listed`
 /// ("SALES.tmp-ab12Cd"), except any plain file of such a name listed in `listed` (a data
 /// set may be so named). Only safe while the lock is held: every such rewrite happens

@@ -90,16 +90,9 @@ Status store_values(DataStore& store, const std::string& name, const std::vector
     case NewNameVerdict::kFree:
       break;
   }
-  Result<DataFileWriter> created = store.create_data_set(name);
-  if (!created) return created.error();
-  if (Status closed = created.value().close(); !closed) return closed;
-  Status written = store.write_observations(name, values);
-  if (written) return written;
-  // A data set left empty by a failed write would be one the user never made.
-  Status removed = store.destroy_data_set(name);
-  if (removed) return written;
-  return Error{written.error().failure, written.error().message + "; the empty data set " + name +
-                                            " is left: " + removed.error().message};
+  // In one step, so that an import cut short (^C, a crash) leaves no data set the user
+  // never made, empty or with part of the file.
+  return store.save_data_set(name, values);
 }
 
 std::string csv_cell(std::string_view text) {
