@@ -296,6 +296,105 @@ TEST_F(DataStoreTest, KilledAtAnyStepOfASaveLeavesNoTraceOrAWholeDataSet) {
   }
 }
 
+TEST_F(DataStoreTest, KilledAtAnyStepOfAWholeSaveLeavesNoTraceOrEveryObservation) {
+  const struct {
+    StoreStep fatal;
+    bool stands;  // the data file had its name: the next start lists it
+  } cases[] = {{StoreStep::kDataStaged, false},
+               {StoreStep::kIntentWritten, false},
+               {StoreStep::kDataFilePlaced, true},
+               {StoreStep::kIndexWritten, true},
+               {StoreStep::kMasterWritten, true}};
+  const double values[] = {2.5, -1, 7};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fatal));
+    save("A", {1});
+    die_at(c.fatal, [&](DataStore& s) { (void)s.save_data_set("NEW", values); });
+    DataStore next_start;
+    expect_clean_store(c.stands ? std::vector<std::string>{"A", "NEW"}
+                                : std::vector<std::string>{"A"});
+    if (c.stands) {
+      EXPECT_EQ(folder_.contents("NEW"), "2.5\r\n-1\r\n7\r\n");
+    } else {
+      EXPECT_FALSE(folder_.exists("NEW"));
+      ASSERT_TRUE(store.save_data_set("NEW", values));  // the name is free
+    }
+    EXPECT_EQ(listed("FILES"), (std::vector<std::string>{"A", "NEW"}));
+    remove_all_files();
+  }
+}
+
+// What a killed whole save leaves where the file system links instead of renaming, and
+// records the next start must not take for the save's own.
+TEST_F(DataStoreTest, RecoveryOfAWholeSaveListsOnlyTheFileTheSaveGaveItsName) {
+  const std::string staged = "FILES,new.tmp-a1B2c3";
+  const struct {
+    const char* intent;
+    bool linked;  // NEW is the staged file under a second name
+    bool listed;
+  } cases[] = {{"\"SAVE\"\r\n\"NEW\"\r\n\"FILES,new.tmp-a1B2c3\"\r\n", true, true},
+               {"\"SAVE\"\r\n\"NEW\"\r\n\"FILES,new.tmp-a1B2c3\"\r\n", false, false},
+               {"\"SAVE\"\r\n\"NEW\"\r\n\"A\"\r\n", false, false},
+               {"\"SAVE\"\r\n\"../NEW\"\r\n\"FILES,new.tmp-a1B2c3\"\r\n", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.intent);
+    save("A", {1});
+    folder_.write(staged, "5\r\n");
+    if (c.linked) {
+      std::filesystem::create_hard_link(staged, "NEW");
+    } else {
+      folder_.write("NEW", "a file of the user's\r\n");
+    }
+    folder_.write("FILES,intent", c.intent);
+    DataStore next_start;
+    EXPECT_FALSE(folder_.exists(staged));
+    EXPECT_FALSE(folder_.exists("FILES,intent"));
+    EXPECT_EQ(folder_.contents("A"), "1\r\n");
+    const std::vector<std::string> names =
+        c.listed ? std::vector<std::string>{"A", "NEW"} : std::vector<std::string>{"A"};
+    EXPECT_EQ(listed("FILES"), names);
+    EXPECT_EQ(listed("MASTER"), listed("FILES"));
+    EXPECT_EQ(folder_.contents("NEW"), c.linked ? "5\r\n" : "a file of the user's\r\n");
+    remove_all_files();
+  }
+}
+
+// A whole save refused before anything moves, and a file that comes under the name while
+// the data are being written: the file is never replaced, nothing is listed or left.
+TEST_F(DataStoreTest, WholeSaveNeverReplacesAFileNorListsPastTheBound) {
+  const double values[] = {1, 2};
+  folder_.write("notes.txt", "keep me\r\n");
+  std::filesystem::create_symlink("nowhere", "LINK");
+  const struct {
+    const char* name;
+    const char* message;
+  } refusals[] = {{"notes.txt", "notes.txt: File exists"},
+                  {"LINK", "LINK: File exists"},
+                  {"../x", "../x: not a data file name"}};
+  for (const auto& r : refusals) {
+    Status saved = store.save_data_set(r.name, values);
+    ASSERT_FALSE(saved) << r.name;
+    EXPECT_EQ(saved.error().message, r.message);
+  }
+  EXPECT_EQ(folder_.contents("notes.txt"), "keep me\r\n");
+
+  store.set_step_hook([this](StoreStep at) {
+    if (at == StoreStep::kIntentWritten) folder_.write("LATE", "the user's\r\n");
+  });
+  Status late = store.save_data_set("LATE", values);
+  ASSERT_FALSE(late);
+  EXPECT_EQ(late.error().message, "LATE: File exists");
+  EXPECT_EQ(folder_.contents("LATE"), "the user's\r\n");
+  store.set_step_hook({});
+
+  ASSERT_TRUE(write_name_list("MASTER", std::vector<std::string>(kMaxNames, "N")));
+  Status full = store.save_data_set("ONE MORE", values);
+  ASSERT_FALSE(full);
+  EXPECT_EQ(full.error().message, "MASTER: already holds 10000 names");
+  EXPECT_EQ(folder_.entries(),
+            (std::vector<std::string>{"FILES,lock", "LATE", "LINK", "MASTER", "notes.txt"}));
+}
+
 // Temporary files of a killed rewrite of a list or of a listed data set go at the next
 // start, unless a data set is listed under such a name; an entry that is not a plain file
 // is never touched.

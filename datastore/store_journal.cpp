@@ -118,7 +118,10 @@ Result<std::optional<PendingChange>> read_intent() {
 Status clear_intent() { return file_delete(std::string(kIntentFile)); }
 
 bool has_leftovers() {
-  return file_exists(std::string(kIntentFile)) || !temporaries_here().empty();
+  if (file_exists(std::string(kIntentFile))) return true;
+  // The data sets of the index too: a killed whole rewrite of one leaves its temporary.
+  Result<std::vector<std::string>> listed = read_name_list(std::string(kIndexFile));
+  return !temporaries_here(listed ? listed.value() : std::vector<std::string>{}).empty();
 }
 
 Status remove_stale_temporaries(const std::vector<std::string>& listed) {

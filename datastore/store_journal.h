@@ -59,8 +59,8 @@ Result<std::optional<PendingChange>> read_intent();
 /// Removes the intent record: the change is complete.
 Status clear_intent();
 
-/// Whether a program killed earlier left an intent record or a temporary list file here
-/// (a cheap look that needs no lock).
+/// Whether a program killed earlier left an intent record or a temporary file of a list or
+/// of a data set in the index here (a cheap look that needs no lock).
 bool has_leftovers();
 /// Removes the temporary files that an interrupted list rewrite leaves ("FILES.tmp-ab12Cd"),
 /// those of an interrupted save of a whole data set ("FILES,new.tmp-ab12Cd"),

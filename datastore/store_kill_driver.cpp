@@ -1,6 +1,8 @@
 // Carries out one store operation in the current folder, for the kill test that runs it
 // under strace and kills it at each system call in turn:
-//   store_kill_driver save NAME VALUE...   a new data set with its observations
+//   store_kill_driver save NAME VALUE...   a new data set, its observations typed one by one
+//   store_kill_driver import NAME VALUE... a new data set saved whole, as the shell's import
+//   store_kill_driver replace NAME VALUE... a listed data set's observations replaced whole
 //   store_kill_driver destroy NAME         a data set destroyed
 //   store_kill_driver start                only what every program does at its start
 // Everything up to the operation (the start's recovery included) happens before one
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "datastore/data_store.h"
 
@@ -34,11 +37,18 @@ int main(int argc, char** argv) {
     orv::Status destroyed = store.destroy_data_set(name);
     return destroyed ? 0 : fail(destroyed.error());
   }
+  std::vector<double> values;
+  for (int i = 3; i < argc; ++i) values.push_back(std::strtod(argv[i], nullptr));
+  if (action == "import" || action == "replace") {
+    orv::Status saved = action == "import" ? store.save_data_set(name, values)
+                                           : store.write_observations(name, values);
+    return saved ? 0 : fail(saved.error());
+  }
   if (action != "save") return 2;
   orv::Result<orv::DataFileWriter> writer = store.create_data_set(name);
   if (!writer) return fail(writer.error());
-  for (int i = 3; i < argc; ++i) {
-    orv::Status written = writer.value().write(std::strtod(argv[i], nullptr));
+  for (double value : values) {
+    orv::Status written = writer.value().write(value);
     if (!written) return fail(written.error());
   }
   orv::Status closed = writer.value().close();

@@ -167,6 +167,32 @@ TEST_F(StoreKillTest, SaveKilledAtEveryCallLeavesNoTraceOrAWholeDataSet) {
   });
 }
 
+// A data set saved whole from the shell is there with every observation or not at all:
+// never listed empty or with part of them, never an unlisted file blocking the name.
+TEST_F(StoreKillTest, WholeSaveKilledAtEveryCallLeavesNoTraceOrEveryObservation) {
+  kill_at_every_call("import NEW 2.25 -7 1E+300", [](const std::vector<std::string>& index) {
+    bool listed = std::find(index.begin(), index.end(), "NEW") != index.end();
+    if (listed) {
+      EXPECT_EQ(contents("NEW"), "2.25\r\n-7\r\n1E+300\r\n");
+    } else {
+      EXPECT_FALSE(fs::exists("NEW")) << "an unlisted data file blocks the name";
+    }
+    EXPECT_EQ(index.size(), listed ? 4u : 3u);
+    EXPECT_EQ(run(kEnvironment + kDriver + " import NEW 1 2>/dev/null"), listed ? 1 : 0)
+        << "a standing data set must be refused, a free name taken";
+    EXPECT_EQ(contents("NEW"), listed ? "2.25\r\n-7\r\n1E+300\r\n" : "1\r\n");
+  });
+}
+
+// A replaced data set holds its old observations or all the new ones.
+TEST_F(StoreKillTest, ReplaceKilledAtEveryCallLeavesTheOldOrTheNewObservations) {
+  kill_at_every_call("replace B 2.25 -7", [](const std::vector<std::string>& index) {
+    EXPECT_EQ(index, (std::vector<std::string>{"A", "B", "C"}));
+    std::string data = contents("B");
+    EXPECT_TRUE(data == "1.5\r\nB\r\n" || data == "2.25\r\n-7\r\n") << data;
+  });
+}
+
 TEST_F(StoreKillTest, DestroyKilledAtEveryCallLeavesTheDataSetWholeOrGone) {
   kill_at_every_call("destroy B", [](const std::vector<std::string>& index) {
     bool listed = std::find(index.begin(), index.end(), "B") != index.end();
