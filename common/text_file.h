@@ -119,6 +119,10 @@ Result<std::string> write_temporary_file(const std::string& stem, const std::str
 /// that for a moment both names stand for the one file.
 Status move_to_new_name(const std::string& from, const std::string& to);
 
+/// Flushes to disk the folder that holds `path`, so that the name given last (a rename, a
+/// new file) is there before any later change can reach the disk; false when it cannot.
+bool flush_folder_of(const std::string& path);
+
 /// Writes all of `bytes` to `fd`, again after an interrupted or partial write; false with
 /// errno set when the system refuses (EIO when a write takes nothing).
 bool write_all(int fd, std::string_view bytes);

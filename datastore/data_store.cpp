@@ -317,6 +317,10 @@ Status DataStore::save_data_set(std::string_view name, std::span<const double> v
     (void)clear_intent();
     return placed;
   }
+  // The new name on disk before the lists name it, even on a file system that does not
+  // keep the order of renames through a power cut. Past the rename the save goes on, so a
+  // flush that fails is no reason to stop it.
+  (void)flush_folder_of(file);
   step(StoreStep::kDataFilePlaced);
   bool left_listed = false;
   if (Status listed = list_new_name(name, &left_listed); !listed) {

@@ -10,8 +10,8 @@
 //              The observations are appended afterwards, each line whole.
 //   save N whole (all its observations at once, from the shell): lock; the data file
 //              written whole to a temporary T ("FILES,new.tmp-ab12Cd") and flushed;
-//              intent "SAVE N T"; T renamed to N (never over another file); N appended
-//              to FILES; then to MASTER; intent removed; unlock.
+//              intent "SAVE N T"; T renamed to N (never over another file), the folder
+//              flushed; N appended to FILES; then to MASTER; intent removed; unlock.
 //   destroy N: lock; intent "DESTROY N"; data file N deleted; N removed from MASTER; then
 //              from FILES; intent removed; unlock.
 //
