@@ -177,7 +177,8 @@ Status DataStore::finish_save(const PendingChange& change) {
 Status DataStore::finish_staged_save(const std::string& name, const std::string& staged) {
   if (!is_staged_file_name(staged)) return Done{};
   if (!is_data_file_name(name, ignore_case_)) return delete_data_file(staged);
-  struct stat kept {}, placed {};
+  struct stat kept {};
+  struct stat placed {};
   bool kept_there = ::lstat(staged.c_str(), &kept) == 0;
   bool placed_there = ::lstat(name.c_str(), &placed) == 0 && S_ISREG(placed.st_mode);
   if (kept_there) {
@@ -345,7 +346,8 @@ Status DataStore::destroy_data_set(std::string_view name) {
   Result<StoreLock> lock = StoreLock::take(kLockPatience);
   if (!lock) return lock.error();
   if (Status recovered = recover_locked(); !recovered) return recovered;
-  if (Status intent = write_intent({PendingChange::Kind::kDestroy, std::string(name), {}}); !intent) {
+  if (Status intent = write_intent({PendingChange::Kind::kDestroy, std::string(name), {}});
+      !intent) {
     return intent;
   }
   step(StoreStep::kIntentWritten);

@@ -1,5 +1,6 @@
 // The orvantis command: starts the programs in the current folder, or works on its data
 // sets from the shell.
+#include <signal.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
 
   orv::CommandStreams io{std::cin, std::cout, std::cerr};
   const Layout layout = find_layout();
+  // A file-size limit then fails the write as a full disk does, with its message and the
+  // clean-up, instead of killing the command part way.
+  if (*import_command || *examples_command) ::signal(SIGXFSZ, SIG_IGN);
   if (*import_command) {
     import.choice.separator = orv::separator_named(separator);
     import.choice.heading_allowed = !every_row_data;

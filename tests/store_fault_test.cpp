@@ -46,6 +46,25 @@ TEST(StoreFaults, FileSizeLimitActsAsAFullDiskAndLeavesWholeLines) {
   EXPECT_EQ(folder.contents("BIG"), expected);
 }
 
+// An import under `ulimit -f` is refused with the full disk's message and leaves no data
+// set and no temporary file: the name stays free.
+TEST(StoreFaults, FileSizeLimitRefusesAnImportWhole) {
+  ScratchFolder folder;
+  std::string column;
+  for (int i = 0; i < 60; ++i) column += "123456.789\n";
+  folder.write("big.txt", column);
+  struct rlimit old_limit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 500;  // less than the 720 bytes of the data file
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  ProgramRun run = run_command_with("orvantis", {"import", "BIG", "big.txt"}, "");
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.errors, "orvantis import: BIG: No space left on device; nothing was written\n");
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"FILES,lock", "big.txt"}));
+}
+
 // Pipes and /dev/zero as data sets, index or master list answer at once with a message;
 // a linked scratch file is refused and its target keeps its bytes.
 TEST(StoreFaults, SpecialFilesAnswerAtOnceWithAMessage) {
