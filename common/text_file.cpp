@@ -286,7 +286,7 @@ Status write_file_atomically(const std::string& path, const std::vector<std::str
     ::unlink(temp.value().c_str());
     return error;
   }
-  return Done{};
+  return flush_folder_of(path);
 }
 
 Status move_to_new_name(const std::string& from, const std::string& to) {
@@ -303,14 +303,16 @@ Status move_to_new_name(const std::string& from, const std::string& to) {
   return file_error(to);
 }
 
-bool flush_folder_of(const std::string& path) {
+Status flush_folder_of(const std::string& path) {
   std::size_t slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
+  if (fd < 0) return file_error(path);
+  std::optional<Error> error;
+  if (::fsync(fd) != 0 && errno != EINVAL) error = file_error(path);
   ::close(fd);
-  return ok;
+  if (error) return *error;
+  return Done{};
 }
 
 Status file_delete(const std::string& path) {

@@ -101,7 +101,9 @@ class TextFileWriter {
 
 /// Replaces the file with `lines` so that a crash or a full disk leaves either the old file
 /// or the new one whole: a temporary file `path` + kTemporaryMark + six characters in the
-/// same folder, flushed to disk, renamed over `path`.
+/// same folder, flushed to disk, renamed over `path`, and the folder flushed, so that the
+/// new file is there after a power cut before anything done after it. A failed flush of
+/// the folder is reported although the new file already has its name.
 Status write_file_atomically(const std::string& path, const std::vector<std::string>& lines);
 
 /// What a temporary file of write_file_atomically carries after the name it replaces.
@@ -119,9 +121,11 @@ Result<std::string> write_temporary_file(const std::string& stem, const std::str
 /// that for a moment both names stand for the one file.
 Status move_to_new_name(const std::string& from, const std::string& to);
 
-/// Flushes to disk the folder that holds `path`, so that the name given last (a rename, a
-/// new file) is there before any later change can reach the disk; false when it cannot.
-bool flush_folder_of(const std::string& path);
+/// Flushes to disk the folder that holds `path`, so that the names given and taken there
+/// so far (a rename, a new file, a removal) stay so through a power cut, before any later
+/// change can reach the disk. An error naming `path` when the folder cannot be opened or
+/// flushed; a file system that keeps no folder to flush (EINVAL) counts as flushed.
+Status flush_folder_of(const std::string& path);
 
 /// Writes all of `bytes` to `fd`, again after an interrupted or partial write; false with
 /// errno set when the system refuses (EIO when a write takes nothing).

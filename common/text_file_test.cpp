@@ -234,6 +234,29 @@ TEST_F(TextFileTest, FailedAtomicRewriteIntoAMissingFolder) {
   EXPECT_NE(written.error().message.find("gone/FILES"), std::string::npos);
 }
 
+// The flush that makes a rename last through a power cut reports, naming the file, a
+// folder it cannot reach, like any other failure of the step.
+TEST_F(TextFileTest, FolderFlushReportsAFolderItCannotReach) {
+  write_raw("PLAIN", "1\r\n");
+  struct Case {
+    std::string path;
+    bool flushed;
+  } cases[] = {
+      {path("FILES"), true},         // the file need not exist: its folder is flushed
+      {"FILES", true},               // a bare name: the current folder
+      {path("gone/FILES"), false},   // no such folder
+      {path("PLAIN/FILES"), false},  // a plain file where the folder should be
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Status flushed = flush_folder_of(c.path);
+    EXPECT_EQ(flushed.ok(), c.flushed);
+    if (!flushed) {
+      EXPECT_EQ(flushed.error().message.rfind(c.path + ": ", 0), 0u) << flushed.error().message;
+    }
+  }
+}
+
 TEST_F(TextFileTest, DeleteToleratesAMissingFile) {
   write_raw("X", "1\r\n");
   EXPECT_TRUE(file_exists(path("X")));

@@ -48,6 +48,24 @@ bool is_empty_plain_file(const std::string& name) {
   return ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0;
 }
 
+// Whether the list names `name` (a list that cannot be read names nothing to anyone).
+bool list_holds(const std::string& path, std::string_view name) {
+  Result<std::vector<std::string>> names = read_name_list(path);
+  return names &&
+         std::find(names.value().begin(), names.value().end(), name) != names.value().end();
+}
+
+// Takes back a save that left no list naming its data file: the file is deleted, the
+// deletion flushed (so that the file cannot come back after a power cut without the
+// record that explains it), and the record removed. A step that fails adds its message to
+// `failure` and leaves the record, and the recovery finishes the work.
+void take_back_save(const std::string& file, Error& failure) {
+  Status undone = delete_data_file(file);
+  if (undone) undone = flush_folder_of(file);
+  if (undone) undone = clear_intent();
+  if (!undone) failure.message += "; " + undone.error().message;
+}
+
 // lstat, not stat: a link of that name is an existing entry even when it leads nowhere.
 bool entry_exists(const std::string& name) {
   struct stat info {};
@@ -167,7 +185,9 @@ Status DataStore::finish_save(const PendingChange& change) {
   }
   if (!change.staged.empty()) return finish_staged_save(name, change.staged);
   if (!is_data_file_name(name, ignore_case_) || !is_empty_plain_file(name)) return Done{};
-  return delete_data_file(name);
+  // Flushed before the record goes, so that the file cannot come back without it.
+  if (Status deleted = delete_data_file(name); !deleted) return deleted;
+  return flush_folder_of(name);
 }
 
 // A whole save that did not reach the index. The staged file is the whole data, flushed
@@ -235,20 +255,20 @@ Result<DataFileWriter> DataStore::create_data_set(std::string_view name) {
     (void)clear_intent();
     return writer;
   }
+  // The new file on disk before a list can name it.
+  if (Status flushed = flush_folder_of(file); !flushed) {
+    Error failure = flushed.error();
+    take_back_save(file, failure);
+    return failure;
+  }
   step(StoreStep::kDataFileCreated);
   bool left_listed = false;
   if (Status listed = list_new_name(name, &left_listed); !listed) {
-    // Nothing refers to the new empty file unless the index still names it (then the
+    // Nothing refers to the new empty file unless a list still names it (then the
     // recovery completes the save). A clean-up step that fails adds its message, so that
     // the user learns what was left behind; the intent record then stays for the recovery.
     Error failure = listed.error();
-    if (!left_listed) {
-      if (Status deleted = delete_data_file(file); !deleted) {
-        failure.message += "; " + deleted.error().message;
-      } else if (Status cleared = clear_intent(); !cleared) {
-        failure.message += "; " + cleared.error().message;
-      }
-    }
+    if (!left_listed) take_back_save(file, failure);
     return failure;
   }
   step(StoreStep::kMasterWritten);
@@ -258,19 +278,26 @@ Result<DataFileWriter> DataStore::create_data_set(std::string_view name) {
   return writer;
 }
 
-// The index first, then the master list. A failed master list takes the name back out of
-// the index, so that a failed save leaves no trace; when even that fails, the name stays
-// in the index (`left_listed`) and the recovery completes the save.
+// The index first, then the master list. A failed listing takes the name back out of the
+// lists that hold it (a list whose rewrite failed only after it got its name, since its
+// folder could not be flushed, holds it), the master list first, so that a failed save
+// leaves no trace. When taking it back fails, the lists are left as they are
+// (`left_listed`) and the recovery completes the save.
 Status DataStore::list_new_name(std::string_view name, bool* left_listed) {
-  Status index = append_to_list(kIndexPath, name);
-  if (!index) return index;
-  step(StoreStep::kIndexWritten);
-  Status master = append_to_list(kMasterPath, name);
-  if (master) return master;
-  Error failure = master.error();
-  if (Status unlisted = remove_from_list(kIndexPath, name); !unlisted) {
-    failure.message += "; " + unlisted.error().message;
-    *left_listed = true;
+  Status listed = append_to_list(kIndexPath, name);
+  if (listed) {
+    step(StoreStep::kIndexWritten);
+    listed = append_to_list(kMasterPath, name);
+    if (listed) return Done{};
+  }
+  Error failure = listed.error();
+  for (const std::string* path : {&kMasterPath, &kIndexPath}) {
+    if (!list_holds(*path, name)) continue;
+    if (Status unlisted = remove_from_list(*path, name); !unlisted) {
+      failure.message += "; " + unlisted.error().message;
+      *left_listed = true;
+      break;
+    }
   }
   return failure;
 }
@@ -319,22 +346,19 @@ Status DataStore::save_data_set(std::string_view name, std::span<const double> v
     return placed;
   }
   // The new name on disk before the lists name it, even on a file system that does not
-  // keep the order of renames through a power cut. Past the rename the save goes on, so a
-  // flush that fails is no reason to stop it.
-  (void)flush_folder_of(file);
+  // keep the order of renames through a power cut; a flush that fails takes the save back.
+  if (Status flushed = flush_folder_of(file); !flushed) {
+    Error failure = flushed.error();
+    take_back_save(file, failure);
+    return failure;
+  }
   step(StoreStep::kDataFilePlaced);
   bool left_listed = false;
   if (Status listed = list_new_name(name, &left_listed); !listed) {
-    // As for a save of typed observations: unless the index still names it, the new file
+    // As for a save of typed observations: unless a list still names it, the new file
     // goes again; a clean-up that fails adds its message and keeps the intent record.
     Error failure = listed.error();
-    if (!left_listed) {
-      if (Status deleted = delete_data_file(file); !deleted) {
-        failure.message += "; " + deleted.error().message;
-      } else if (Status cleared = clear_intent(); !cleared) {
-        failure.message += "; " + cleared.error().message;
-      }
-    }
+    if (!left_listed) take_back_save(file, failure);
     return failure;
   }
   step(StoreStep::kMasterWritten);

@@ -1,25 +1,42 @@
 // The data store of the current folder: the index file, the master list and one data
 // file per data set. Every rewrite of a list is atomic (a temporary file, flushed, renamed
-// over the list). A program changes the lists only while it holds the folder's lock
-// (store_journal.h), so two programs in one folder never lose each other's updates, and
-// it writes an intent record before a change and removes it after, so that a kill at any
-// point leaves a state the next program clears by itself:
+// over the list, the folder flushed). A program changes the lists only while it holds the
+// folder's lock (store_journal.h), so two programs in one folder never lose each other's
+// updates, and it writes an intent record before a change and removes it after, so that
+// a kill or a power cut at any point leaves a state the next program clears by itself:
 //
-//   save N:    lock; intent "SAVE N"; data file N created empty (O_EXCL: never over
-//              another file); N appended to FILES; then to MASTER; intent removed; unlock.
-//              The observations are appended afterwards, each line whole.
+//   save N:    lock; intent "SAVE N" [F]; data file N created empty (O_EXCL: never over
+//              another file) [F]; N appended to FILES [F]; then to MASTER [F]; intent
+//              removed [F]; unlock. The observations are appended afterwards, each line
+//              whole.
 //   save N whole (all its observations at once, from the shell): lock; the data file
 //              written whole to a temporary T ("FILES,new.tmp-ab12Cd") and flushed;
-//              intent "SAVE N T"; T renamed to N (never over another file), the folder
-//              flushed; N appended to FILES; then to MASTER; intent removed; unlock.
-//   destroy N: lock; intent "DESTROY N"; data file N deleted; N removed from MASTER; then
-//              from FILES; intent removed; unlock.
+//              intent "SAVE N T" [F]; T renamed to N (never over another file) [F]; N
+//              appended to FILES [F]; then to MASTER [F]; intent removed [F]; unlock.
+//   destroy N: lock; intent "DESTROY N" [F]; data file N deleted; N removed from MASTER
+//              [F]; then from FILES [F]; intent removed [F]; unlock.
+//   replace N: lock; N's new observations written whole to a temporary, flushed, renamed
+//              over N [F]; unlock.
+//
+// [F]: the folder is flushed before the next step begins, so that the step is on disk
+// before anything after it can reach the disk. A rename, a new file or a removal is kept
+// through a power cut only once its folder is flushed, and the disk may otherwise keep a
+// later one without an earlier one: the lists could name a data file that is not there,
+// or the intent record vanish while the change it explains is half done. With each step
+// flushed, a power cut leaves exactly the state of a kill at the same point, and the
+// recovery below relies on nothing else. Three steps need no flush of their own: T's
+// creation (the intent's flush carries it; a T lost with it is a T never written), the
+// delete of a destroyed data file (the destroy is redone whole while its record stands,
+// and the list rewrites after it flush the folder before the record goes), and the lines
+// appended one by one to a new data set, which change no name (they are flushed by no
+// one: a power cut may lose the last lines typed, never a line of another data set).
 //
 // Recovery (recover(), run at program start and under the lock before every change):
 //   "SAVE N" with N in FILES   the save got past its listing: N is added to MASTER where
 //                              it is missing; the data set stands.
 //   "SAVE N" with N not listed the save never listed N: its data file, created empty
-//                              and never written, is removed, so it blocks no name.
+//                              and never written, is removed (flushed before the record
+//                              goes), so it blocks no name.
 //   "SAVE N T" with N not listed
 //                              T still there: it was never renamed; T is removed and a
 //                              file N, which is then not the save's, is left alone.
@@ -39,6 +56,10 @@
 // is ever lost: a data file is deleted only by a destroy or as the empty file of a save
 // that never listed it. A data set saved whole is never seen listed with part of its
 // observations, nor listed empty.
+// A flush that fails fails its step, with the step's message. The record is then removed
+// where the change can still be taken back whole (a failed save deletes its new file; a
+// record whose own flush failed goes at once); where a list that failed to flush may
+// already name the new file, everything is left to the recovery, which completes the save.
 #pragma once
 
 #include <cstddef>

@@ -95,7 +95,12 @@ Status write_intent(const PendingChange& change) {
   std::string word(change.kind == PendingChange::Kind::kSave ? kSaveWord : kDestroyWord);
   std::vector<std::string> words = {word, change.name};
   if (!change.staged.empty()) words.push_back(change.staged);
-  return write_name_list(std::string(kIntentFile), words);
+  Status written = write_name_list(std::string(kIntentFile), words);
+  // A record that got its name but could not be flushed goes again: a change reported as
+  // failed must not be carried out by the next recovery. (The recovery has just cleared
+  // any older record, so one there now is this one.)
+  if (!written) (void)::unlink(std::string(kIntentFile).c_str());
+  return written;
 }
 
 Result<std::optional<PendingChange>> read_intent() {
@@ -115,7 +120,14 @@ Result<std::optional<PendingChange>> read_intent() {
   return std::optional<PendingChange>(std::move(change));
 }
 
-Status clear_intent() { return file_delete(std::string(kIntentFile)); }
+// The removal is flushed: a record that came back after a power cut would carry its change
+// out again over whatever happened since (a destroy would delete a file of that name put
+// there later).
+Status clear_intent() {
+  const std::string path(kIntentFile);
+  if (Status deleted = file_delete(path); !deleted) return deleted;
+  return flush_folder_of(path);
+}
 
 bool has_leftovers() {
   if (file_exists(std::string(kIntentFile))) return true;

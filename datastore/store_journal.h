@@ -49,14 +49,15 @@ struct PendingChange {
   std::string staged;
 };
 
-/// Writes the intent record atomically (flushed to disk before the change begins).
+/// Writes the intent record atomically, flushed to disk with its name before the change
+/// begins; when that fails, no record is left.
 Status write_intent(const PendingChange& change);
 /// Whether `entry` is the name of a temporary file a save of a whole data set writes.
 bool is_staged_file_name(std::string_view entry);
 /// The intent record; none when there is no record. A record that cannot be understood
 /// (cut short by a crash of the disk itself) is none too: it is only ever written whole.
 Result<std::optional<PendingChange>> read_intent();
-/// Removes the intent record: the change is complete.
+/// Removes the intent record, the removal flushed to disk: the change is complete.
 Status clear_intent();
 
 /// Whether a program killed earlier left an intent record or a temporary file of a list or

@@ -14,11 +14,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "datastore/name_list.h"
+#include "datastore/store_journal.h"
 
 namespace orv {
 namespace {
@@ -86,24 +88,33 @@ std::vector<Call> calls_of(const std::string& arguments) {
   return calls;
 }
 
-// Kills `arguments` at each of its calls in turn, lets the next start recover, and checks
-// the store with `check`.
-void kill_at_every_call(const std::string& arguments,
-                        const std::function<void(const std::vector<std::string>&)>& check) {
-  std::vector<Call> calls = calls_of(arguments);
-  ASSERT_GT(calls.size(), 10u) << "the operation's calls were not found";
-  ::testing::Test::RecordProperty("kill_points", static_cast<int>(calls.size()));
-  std::printf("%s: killed at each of %zu system calls\n", arguments.c_str(), calls.size());
+// How one run of an operation with a fault at one of its calls ended.
+struct Outcome {
+  int status = 0;      // its exit status, 128 + the signal when one ended it
+  std::string errors;  // what it wrote to standard error
+};
+
+using Check = std::function<void(const std::vector<std::string>& index, const Outcome&)>;
+
+// Runs `arguments` once for each of `calls`, with strace's `fault` ("signal=KILL",
+// "error=EIO") at that call, lets the next start recover, and checks the store with
+// `check`.
+void fault_at_each_call(const std::string& arguments, const std::vector<Call>& calls,
+                        const std::string& fault, const Check& check) {
+  const std::string errors_log =
+      fs::temp_directory_path() / ("orvantis-fault-" + std::to_string(::getpid()));
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const Call& call = calls[i];
-    SCOPED_TRACE(::testing::Message() << "killed at call " << i + 1 << " of " << calls.size()
+    SCOPED_TRACE(::testing::Message() << fault << " at call " << i + 1 << " of " << calls.size()
                                       << ": " << call.name << " #" << call.ordinal);
     lay_out_store();
-    int status =
+    Outcome outcome;
+    outcome.status =
         run(kEnvironment + "strace -qq -o /dev/null -e trace=" + call.name +
-            " -e inject=" + call.name + ":signal=KILL:when=" + std::to_string(call.ordinal) + " " +
-            kDriver + " " + arguments + " >/dev/null 2>&1");
-    ASSERT_EQ(status, 128 + SIGKILL) << "the kill did not happen";
+            " -e inject=" + call.name + ":" + fault + ":when=" + std::to_string(call.ordinal) +
+            " " + kDriver + " " + arguments + " >/dev/null 2>" + errors_log);
+    outcome.errors = contents(errors_log);
+    fs::remove(errors_log);
     ASSERT_EQ(run(kEnvironment + kDriver + " start"), 0) << "the next start failed";
     Result<std::vector<std::string>> index = read_name_list(std::string(kIndexFile));
     Result<std::vector<std::string>> master = read_name_list(std::string(kMasterList));
@@ -116,7 +127,7 @@ void kill_at_every_call(const std::string& arguments,
       entries.push_back(entry.path().filename().string());
     }
     std::sort(entries.begin(), entries.end());
-    check(index.value());
+    check(index.value(), outcome);
     // Nothing but the lists, the lock and the data sets themselves is left.
     for (const std::string& entry : entries) {
       bool expected =
@@ -126,6 +137,44 @@ void kill_at_every_call(const std::string& arguments,
     }
     if (::testing::Test::HasFailure()) return;  // one broken state is enough to read
   }
+}
+
+// Kills `arguments` at each of its calls in turn, lets the next start recover, and checks
+// the store with `check`.
+void kill_at_every_call(const std::string& arguments,
+                        const std::function<void(const std::vector<std::string>&)>& check) {
+  std::vector<Call> calls = calls_of(arguments);
+  ASSERT_GT(calls.size(), 10u) << "the operation's calls were not found";
+  ::testing::Test::RecordProperty("kill_points", static_cast<int>(calls.size()));
+  std::printf("%s: killed at each of %zu system calls\n", arguments.c_str(), calls.size());
+  fault_at_each_call(arguments, calls, "signal=KILL",
+                     [&](const std::vector<std::string>& index, const Outcome& outcome) {
+                       ASSERT_EQ(outcome.status, 128 + SIGKILL) << "the kill did not happen";
+                       check(index);
+                     });
+}
+
+// Makes each flush to disk of `arguments` fail in turn (EIO, as a failing disk answers),
+// lets the next start recover, and checks the store with `check`. Each failed flush but
+// the `unreported` last ones (after the operation is whole) must be reported with the
+// system's reason.
+void fail_every_flush(const std::string& arguments, std::size_t unreported, const Check& check) {
+  std::vector<Call> flushes = calls_of(arguments);
+  std::erase_if(flushes, [](const Call& call) { return call.name != "fsync"; });
+  ASSERT_GE(flushes.size(), 2u) << "the operation's flushes were not found";
+  std::printf("%s: each of %zu flushes failed in turn\n", arguments.c_str(), flushes.size());
+  std::size_t failures = 0;
+  fault_at_each_call(arguments, flushes, "error=EIO",
+                     [&](const std::vector<std::string>& index, const Outcome& outcome) {
+                       if (outcome.status != 0) {
+                         ++failures;
+                         EXPECT_EQ(outcome.status, 1);
+                         EXPECT_NE(outcome.errors.find("Input/output error"), std::string::npos)
+                             << outcome.errors;
+                       }
+                       check(index, outcome);
+                     });
+  EXPECT_EQ(failures, flushes.size() - unreported) << "failed flushes reported";
 }
 
 // Each test in a folder of its own, in memory where the machine has a memory file system:
@@ -204,6 +253,129 @@ TEST_F(StoreKillTest, DestroyKilledAtEveryCallLeavesTheDataSetWholeOrGone) {
     }
     EXPECT_EQ(run(kEnvironment + kDriver + " save B 1"), 0) << "the name cannot be saved again";
   });
+}
+
+// What a store operation does to the folder's names, from the system calls it makes after
+// the driver's marker: "renamed X", "created X" (a new file that is not a temporary),
+// "removed FILES,intent", and "flushed" for each flush of the folder itself.
+std::vector<std::string> name_steps_of(const std::string& arguments, const fs::path& folder) {
+  lay_out_store();
+  const std::string log =
+      fs::temp_directory_path() / ("orvantis-steps-" + std::to_string(::getpid()));
+  EXPECT_EQ(run(kEnvironment + "strace -qq -y -o " + log +
+                " -e trace=getppid,open,openat,creat,rename,renameat,renameat2,link,linkat,"
+                "unlink,unlinkat,fsync,fdatasync " +
+                kDriver + " " + arguments),
+            0);
+  const std::string here = fs::canonical(folder).string();
+  std::ifstream in(log);
+  std::vector<std::string> steps;
+  bool marked = false;
+  // "rename("FILES.tmp-ab12Cd", "FILES")     = 0": the call, its arguments, its result.
+  const std::regex traced(R"(^(\w+)\((.*)\)\s+= (-?\d+))");
+  for (std::string line; std::getline(in, line);) {
+    std::smatch parts;
+    if (!std::regex_search(line, parts, traced)) continue;
+    std::string call = parts[1];
+    if (call == "getppid") marked = true;
+    if (!marked || parts[3].str().starts_with("-")) continue;  // a failed call changes nothing
+    std::string arguments_text = parts[2];
+    std::vector<std::string> quoted;
+    for (std::size_t at = arguments_text.find('"'); at != std::string::npos;) {
+      std::size_t end = arguments_text.find('"', at + 1);
+      if (end == std::string::npos) break;
+      quoted.push_back(arguments_text.substr(at + 1, end - at - 1));
+      at = arguments_text.find('"', end + 1);
+    }
+    if (call.starts_with("rename") || call.starts_with("link")) {
+      if (!quoted.empty()) steps.push_back("renamed " + quoted.back());
+    } else if (call.starts_with("open") || call == "creat") {
+      bool created = call == "creat" || (arguments_text.find("O_CREAT") != std::string::npos &&
+                                         arguments_text.find("O_EXCL") != std::string::npos);
+      if (created && !quoted.empty() && quoted[0].find(".tmp-") == std::string::npos) {
+        steps.push_back("created " + quoted[0]);
+      }
+    } else if (call.starts_with("unlink")) {
+      if (!quoted.empty() && quoted[0] == kIntentFile) steps.push_back("removed " + quoted[0]);
+    } else if (call == "fsync" || call == "fdatasync") {
+      if (arguments_text.ends_with("<" + here + ">")) steps.push_back("flushed");
+    }
+  }
+  fs::remove(log);
+  return steps;
+}
+
+// A flush to disk that fails (as on a failing disk) fails its step with the system's
+// reason (all but the flush of the intent record's removal, when the change is whole) and
+// leaves what a failure of that step should: a save reported failed leaves no
+// trace, one reported done stands whole; a replace holds the old or the new observations
+// (only the new once reported done), a destroy the whole data set or nothing of it.
+TEST_F(StoreKillTest, FailedFlushIsReportedAndLeavesAWholeStore) {
+  auto listed = [](const std::vector<std::string>& index, const char* name) {
+    return std::find(index.begin(), index.end(), name) != index.end();
+  };
+  auto saved_whole_or_no_trace = [&](std::string data) {
+    return [&listed, data](const std::vector<std::string>& index, const Outcome& outcome) {
+      bool saved = listed(index, "NEW");
+      EXPECT_EQ(saved, outcome.status == 0) << "reported " << outcome.status;
+      EXPECT_EQ(fs::exists("NEW"), saved);
+      if (saved) {
+        EXPECT_EQ(contents("NEW"), data);
+      }
+    };
+  };
+  fail_every_flush("save NEW 2.25 -7", 1, saved_whole_or_no_trace("2.25\r\n-7\r\n"));
+  fail_every_flush("import NEW 2.25 -7 1E+300", 1,
+                   saved_whole_or_no_trace("2.25\r\n-7\r\n1E+300\r\n"));
+  fail_every_flush(
+      "replace B 2.25 -7", 0, [](const std::vector<std::string>& index, const Outcome& outcome) {
+        EXPECT_EQ(index, (std::vector<std::string>{"A", "B", "C"}));
+        std::string data = contents("B");
+        EXPECT_TRUE(data == "2.25\r\n-7\r\n" || (outcome.status != 0 && data == "1.5\r\nB\r\n"))
+            << data;
+      });
+  fail_every_flush(
+      "destroy B", 1, [&](const std::vector<std::string>& index, const Outcome& outcome) {
+        bool kept = listed(index, "B");
+        EXPECT_FALSE(kept && outcome.status == 0) << "a destroy reported done left the data set";
+        EXPECT_EQ(fs::exists("B"), kept);
+        if (kept) {
+          EXPECT_EQ(contents("B"), "1.5\r\nB\r\n");
+        }
+      });
+}
+
+// Each step of an operation whose order the recovery relies on is on disk before the next
+// begins, so that a power cut leaves what a kill at the same point would: every rename of
+// a list or of the intent record, the creation of a data file and the removal of the record
+// is followed by a flush of the folder before anything else changes a name.
+TEST_F(StoreKillTest, EveryStepIsFlushedToTheFolderBeforeTheNext) {
+  const std::vector<std::string> save = {
+      "renamed FILES,intent", "flushed", "created NEW",    "flushed",
+      "renamed FILES",        "flushed", "renamed MASTER", "flushed",
+      "removed FILES,intent", "flushed"};
+  const std::vector<std::string> import = {
+      "renamed FILES,intent", "flushed", "renamed NEW",    "flushed",
+      "renamed FILES",        "flushed", "renamed MASTER", "flushed",
+      "removed FILES,intent", "flushed"};
+  const std::vector<std::string> destroy = {
+      "renamed FILES,intent", "flushed", "renamed MASTER",       "flushed",
+      "renamed FILES",        "flushed", "removed FILES,intent", "flushed"};
+  struct Case {
+    const char* arguments;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {"save NEW 2.25 -7", save},
+      // Observations typed one by one change no name: no flush of the folder for them.
+      {"save NEW 1 2 3 4 5 6 7 8 9 10 11 12", save},
+      {"import NEW 2.25 -7 1E+300", import},
+      {"replace B 2.25 -7", {"renamed B", "flushed"}},
+      {"destroy B", destroy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    EXPECT_EQ(name_steps_of(c.arguments, folder_), c.steps);
+  }
 }
 
 }  // namespace
