@@ -51,11 +51,26 @@ void give_terminal_back(const termios& found) {
   if (out != STDOUT_FILENO) close(out);
 }
 
+// The launcher stops only once the program has stopped, so that the shell takes the
+// terminal back after the program gave it back as it found it (a program still restoring
+// it when the shell took it was stopped again by its own late terminal change and stayed
+// stopped after fg). The shell's SIGCONT reaches both; the program is sent one as well.
+void stop_with(pid_t child) {
+  set_handler(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  set_handler(SIGTSTP, SIG_IGN);
+  kill(child, SIGCONT);
+}
+
 bool wait_for(pid_t child, int* status) {
-  while (waitpid(child, status, 0) < 0) {
-    if (errno != EINTR) return false;
+  for (;;) {
+    if (waitpid(child, status, WUNTRACED) < 0) {
+      if (errno != EINTR) return false;
+      continue;
+    }
+    if (!WIFSTOPPED(*status)) return true;
+    stop_with(child);
   }
-  return true;
 }
 
 }  // namespace
@@ -78,9 +93,11 @@ int run_family(const std::string& program) {
   }
   g_child = child;
   // Keys that end or stop a program reach it from the terminal directly; the launcher only
-  // waits for how it ends. A stop (^Z) stops the launcher too, as a shell expects of a job.
+  // waits for how it ends. A stop (^Z) stops the launcher too, as a shell expects of a job,
+  // but only after the program has stopped.
   set_handler(SIGINT, SIG_IGN);
   set_handler(SIGQUIT, SIG_IGN);
+  set_handler(SIGTSTP, SIG_IGN);
   set_handler(SIGTERM, pass_on);
   set_handler(SIGHUP, pass_on);
   int status = 0;

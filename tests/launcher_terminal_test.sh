@@ -38,4 +38,27 @@ cmp -s "$work/before" "$work/after" || { echo "FAIL: terminal settings differ: $
 # The shell takes typed lines again, echoed as typed.
 tmux_ send-keys -t t "echo TYPED-AND-SHOWN" Enter
 wait_for "TYPED-AND-SHOWN" 5
+
+# ^Z stops the job with the terminal given back, and fg brings the program back drawing,
+# never left stopped behind its launcher. Whether the shell took the terminal before the
+# program had given it back was a matter of timing, hence several stops.
+tmux_ send-keys -t t "clear; ORVANTIS_GRAPHICS=blocks $bin/orvantis" Enter
+wait_for "Press ENTER to start" 10
+tmux_ send-keys -t t Enter
+wait_for "K A L I M B R O" 10
+tmux_ send-keys -t t Enter
+wait_for "SELECTION?" 10
+for round in 1 2 3 4 5 6; do
+  tmux_ send-keys -t t C-z
+  wait_for "Stopped" 10
+  [ "$(pane '#{alternate_on}')" = 0 ] || { echo "FAIL: ^Z left the alternate screen on"; exit 1; }
+  tmux_ send-keys -t t "clear; fg" Enter
+  wait_for "MAIN DIRECTORY" 10 || exit 1
+  [ "$(pane '#{alternate_on}')" = 1 ] || { echo "FAIL: after fg not on the alternate screen"; exit 1; }
+done
+tmux_ send-keys -t t "16" Enter
+wait_for "bash" 10
+tmux_ send-keys -t t "stty -g > after; echo STOPPED-'AND-BACK'" Enter
+wait_for "STOPPED-AND-BACK" 5
+cmp -s "$work/before" "$work/after" || { echo "FAIL: settings differ after ^Z and fg"; exit 1; }
 echo PASS
