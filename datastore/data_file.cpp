@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "common/input_parse.h"
 
@@ -30,6 +31,14 @@ Result<TextFileReader> open_data_file(const std::string& name) {
 
 Error not_a_number(const std::string& name, int line) {
   return {Failure::kBadData, name + " line " + std::to_string(line) + ": not a number"};
+}
+
+// A number the double reader takes but a float cannot hold (beyond about 3.4E+38) is said
+// to be one: "not a number" would send the user looking for a typing error in a file the
+// other programs read.
+Error too_large_for_single(const std::string& name, int line) {
+  return {Failure::kBadData,
+          name + " line " + std::to_string(line) + ": a number too large here (above 3.4E+38)"};
 }
 
 bool is_blank(std::string_view item) { return item.find_first_not_of(" \t") == item.npos; }
@@ -64,7 +73,13 @@ Result<std::vector<T>> read_numbers(const std::string& name, Parse parse) {
     }
     if (first_blank_line != 0) return not_a_number(name, first_blank_line);
     std::optional<T> value = parse(*item);
-    if (!value) return not_a_number(name, reader.value().line_number());
+    if (!value) {
+      const int line = reader.value().line_number();
+      if constexpr (std::is_same_v<T, float>) {
+        if (parse_double(*item)) return too_large_for_single(name, line);
+      }
+      return not_a_number(name, line);
+    }
     if (values.size() == kMaxObservations) return too_many(name);
     values.push_back(*value);
   }

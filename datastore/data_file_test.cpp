@@ -143,7 +143,12 @@ TEST_F(DataFileTest, SingleReaderRoundsTheTextOnceToFloat) {
   folder_.write("HALF", "1.00000005960464477539062500001\r\n1e39\r\n");
   Result<std::vector<float>> values = read_single_observations("HALF");
   ASSERT_FALSE(values);  // 1e39 does not fit a float
-  EXPECT_EQ(values.error().message, "HALF line 2: not a number");
+  EXPECT_EQ(values.error().message, "HALF line 2: a number too large here (above 3.4E+38)");
+  folder_.write("HALF", "-1E+308\r\n");
+  EXPECT_EQ(read_single_observations("HALF").error().message,
+            "HALF line 1: a number too large here (above 3.4E+38)");
+  folder_.write("HALF", "1\r\n1e999\r\n");  // beyond double too: no number to either reader
+  EXPECT_EQ(read_single_observations("HALF").error().message, "HALF line 2: not a number");
   folder_.write("HALF", "1.00000005960464477539062500001\r\n");
   values = read_single_observations("HALF");
   ASSERT_TRUE(values);

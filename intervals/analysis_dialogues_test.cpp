@@ -329,7 +329,7 @@ TEST_F(AnalysisDialogue, FilesThatCannotBeUsedAreRefusedAndAskedAgain) {
     std::string message;
   } kCases[] = {
       {"BAD", "**ERROR** BAD line 2: not a number"},
-      {"WIDE", "**ERROR** WIDE line 1: not a number"},  // beyond single precision
+      {"WIDE", "**ERROR** WIDE line 1: a number too large here (above 3.4E+38)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
