@@ -59,6 +59,11 @@ void stop_with(pid_t child) {
   set_handler(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);
   set_handler(SIGTSTP, SIG_IGN);
+  // A program started in the background stops at its first use of the terminal, and the
+  // terminal stops its whole job for it: the launcher, ignoring that, follows the program's
+  // own stop as it does for ^Z.
+  set_handler(SIGTTIN, SIG_IGN);
+  set_handler(SIGTTOU, SIG_IGN);
   kill(child, SIGCONT);
 }
 
@@ -69,6 +74,15 @@ bool wait_for(pid_t child, int* status) {
       continue;
     }
     if (!WIFSTOPPED(*status)) return true;
+    // A stop already undone (the whole job stopped and continued while the launcher was
+    // on its way here) is not one to follow: the launcher would stop a running job.
+    int later = 0;
+    pid_t seen = waitpid(child, &later, WNOHANG | WCONTINUED);
+    if (seen == child && WIFCONTINUED(later)) continue;
+    if (seen == child) {
+      *status = later;
+      return true;
+    }
     stop_with(child);
   }
 }

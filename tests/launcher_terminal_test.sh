@@ -61,4 +61,21 @@ wait_for "bash" 10
 tmux_ send-keys -t t "stty -g > after; echo STOPPED-'AND-BACK'" Enter
 wait_for "STOPPED-AND-BACK" 5
 cmp -s "$work/before" "$work/after" || { echo "FAIL: settings differ after ^Z and fg"; exit 1; }
+
+# Started in the background (with data sets here, so the programs start at once), the job
+# stops at the program's first use of the terminal; fg brings it to the title, which then
+# takes keys.
+tmux_ send-keys -t t "$bin/orvantis examples > /dev/null; clear; ORVANTIS_GRAPHICS=blocks $bin/orvantis &" Enter
+sleep 1
+tmux_ send-keys -t t "jobs" Enter
+wait_for "Stopped" 10
+tmux_ send-keys -t t "clear; fg" Enter
+wait_for "K A L I M B R O" 10
+tmux_ send-keys -t t Enter
+wait_for "SELECTION?" 10
+tmux_ send-keys -t t "16" Enter
+wait_for "bash" 10
+tmux_ send-keys -t t "stty -g > after; echo BACKGROUND-'AND-BACK'" Enter
+wait_for "BACKGROUND-AND-BACK" 5
+cmp -s "$work/before" "$work/after" || { echo "FAIL: settings differ after a start in the background"; exit 1; }
 echo PASS
