@@ -255,18 +255,28 @@ Result<DataFileWriter> DataStore::create_data_set(std::string_view name) {
     (void)clear_intent();
     return writer;
   }
-  // The new file on disk before a list can name it.
+  if (Status listed = flush_and_list(name, file, StoreStep::kDataFileCreated); !listed) {
+    return listed.error();
+  }
+  return writer;
+}
+
+Status DataStore::flush_and_list(std::string_view name, const std::string& file,
+                                 StoreStep named) {
+  // The new file on disk with its name before a list can name it, even on a file system
+  // that does not keep the order of renames through a power cut; a flush that fails takes
+  // the save back.
   if (Status flushed = flush_folder_of(file); !flushed) {
     Error failure = flushed.error();
     take_back_save(file, failure);
     return failure;
   }
-  step(StoreStep::kDataFileCreated);
+  step(named);
   bool left_listed = false;
   if (Status listed = list_new_name(name, &left_listed); !listed) {
-    // Nothing refers to the new empty file unless a list still names it (then the
-    // recovery completes the save). A clean-up step that fails adds its message, so that
-    // the user learns what was left behind; the intent record then stays for the recovery.
+    // Nothing refers to the new file unless a list still names it (then the recovery
+    // completes the save). A clean-up step that fails adds its message, so that the user
+    // learns what was left behind; the intent record then stays for the recovery.
     Error failure = listed.error();
     if (!left_listed) take_back_save(file, failure);
     return failure;
@@ -275,7 +285,7 @@ Result<DataFileWriter> DataStore::create_data_set(std::string_view name) {
   // The save is whole; a record that cannot be removed now is removed by the next
   // recovery, which then finds nothing to do.
   (void)clear_intent();
-  return writer;
+  return Done{};
 }
 
 // The index first, then the master list. A failed listing takes the name back out of the
@@ -345,25 +355,7 @@ Status DataStore::save_data_set(std::string_view name, std::span<const double> v
     (void)clear_intent();
     return placed;
   }
-  // The new name on disk before the lists name it, even on a file system that does not
-  // keep the order of renames through a power cut; a flush that fails takes the save back.
-  if (Status flushed = flush_folder_of(file); !flushed) {
-    Error failure = flushed.error();
-    take_back_save(file, failure);
-    return failure;
-  }
-  step(StoreStep::kDataFilePlaced);
-  bool left_listed = false;
-  if (Status listed = list_new_name(name, &left_listed); !listed) {
-    // As for a save of typed observations: unless a list still names it, the new file
-    // goes again; a clean-up that fails adds its message and keeps the intent record.
-    Error failure = listed.error();
-    if (!left_listed) take_back_save(file, failure);
-    return failure;
-  }
-  step(StoreStep::kMasterWritten);
-  (void)clear_intent();  // a record left is cleared by the next recovery
-  return Done{};
+  return flush_and_list(name, file, StoreStep::kDataFilePlaced);
 }
 
 Status DataStore::destroy_data_set(std::string_view name) {

@@ -178,6 +178,9 @@ class DataStore {
   Status finish_staged_save(const std::string& name, const std::string& staged);
   Status finish_destroy(std::string_view name);
   Status list_new_name(std::string_view name, bool* left_listed);
+  /// The end of both saves of a new name, once its data file `file` is whole under that
+  /// name: the folder flushed, then the name listed (`named` is the step reached first).
+  Status flush_and_list(std::string_view name, const std::string& file, StoreStep named);
   Status unlist(std::string_view name);
 
   bool ignore_case_;
