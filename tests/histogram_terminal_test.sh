@@ -4,30 +4,11 @@
 # the directory, the exit.
 set -euo pipefail
 bin=$1
-socket="orvantis-histogram-test-$$"
-work=$(mktemp -d)
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmux_ kill-server 2>/dev/null || true
-  rm -rf "$work" 2>/dev/null || { sleep 0.5; rm -rf "$work" 2>/dev/null; } || true
-}
-trap cleanup EXIT
-
-screen() { tmux_ capture-pane -p -t t; }
-wait_for() {  # text, seconds
-  local deadline=$((SECONDS + $2))
-  until screen | grep -qF -- "$1"; do
-    if [ $SECONDS -ge $deadline ]; then
-      echo "FAIL: '$1' did not appear; the screen was:"; screen; exit 1
-    fi
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/tmux_pane.sh"
 send() { tmux_ send-keys -t t "$@"; }
-
-tmux_ new-session -d -x 100 -y 30 -s t "env -i PATH=/usr/bin:/bin TERM=xterm-256color HOME=$work HISTFILE=/dev/null bash --norc --noprofile"
-send "cd $work && $bin/orvantis examples >/dev/null && echo SHELL-WAS-HERE" Enter
-wait_for SHELL-WAS-HERE 10
+start_pane
+send "$bin/orvantis examples >/dev/null && echo EXAMPLES-'COPIED'" Enter
+wait_for EXAMPLES-COPIED 10
 send "ORVANTIS_GRAPHICS=blocks ORVANTIS_COM1= $bin/orvantis; echo PROGRAM-'ENDED'" Enter
 wait_for "K A L I M B R O" 10
 send Enter
